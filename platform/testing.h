@@ -1,0 +1,143 @@
+// Hooks for tests only: control the kit's clock, input, files and faults,
+// and observe what the game drew, loaded and played. Never included by game
+// code. Every hook may be called before or after InitializeKit.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace kit::testing {
+
+// ---- Set-up -----------------------------------------------------------------
+
+// Puts the kit back to its state at program start (everything released,
+// draw state default, logs empty, hooks off). Call between tests.
+void ResetKit();
+// Headless: SDL's dummy video and audio drivers and the software renderer.
+// Must be chosen before InitializeKit.
+void UseHeadless(bool on);
+// The folder every game path resolves against (default: the working
+// directory at the first file access).
+void SetFileRoot(const std::string& dir);
+// Makes the next InitializeKit fail as if no display could be opened.
+void FailNextInitialize();
+
+// ---- Clock ------------------------------------------------------------------
+
+// Switches timeGetTime to a manual clock starting at ms; waits inside the
+// kit then advance this clock instead of sleeping.
+void UseManualClock(uint32_t ms);
+void SetClock(uint32_t ms);
+void AdvanceClock(uint32_t ms);
+// The value time(NULL) gives (for the start-up seed).
+void SetTimeValue(std::time_t value);
+// The seed last given to srand.
+unsigned int LastSeed();
+
+// ---- Input ------------------------------------------------------------------
+
+// Pad bits injected per device: the keyboard (merged into source 0x1001),
+// joypad 1 (source 0x1001) and joypad 2 (source 2). They are taken into the
+// frame's snapshot at the next ClearDrawTarget, like real input.
+void SetKeyboardBits(int bits);
+void SetJoypadBits(int pad, int bits);  // pad 1 or 2
+// Feeds a real key event through the kit's keyboard mapping (SDL key name,
+// e.g. "Left", "Z", "Escape").
+void PushKey(const char* keyName, bool down);
+void SetEscapeHeld(bool held);
+// The next PumpWindowMessages sees the window closed.
+void RequestWindowClose();
+
+// ---- Draw log -----------------------------------------------------------------
+
+enum class DrawKind { Clear, Present, Extend, Modi };
+struct DrawCall {
+  DrawKind kind;
+  int x[4];  // Extend: x1, x2 in x[0], x[1]; Modi: the four corners
+  int y[4];
+  int graph;
+  int trans;
+  int result;       // what the kit returned
+  int blendMode;    // draw state in force at the call
+  int blendWeight;  // as passed, before clamping
+  int tint[3];
+  int clip[4];
+};
+void EnableDrawLog(bool on);
+const std::vector<DrawCall>& DrawLog();
+void ClearDrawLog();
+
+// The 640 x 480 back buffer as 0xAARRGGBB, row by row (the picture the game
+// has drawn so far this frame, or the last presented one).
+std::vector<uint32_t> ReadBackBuffer();
+
+// ---- Images -------------------------------------------------------------------
+
+struct ImageInfo {
+  bool live;
+  int width, height;
+  bool hadMask;
+  int textureDepth;  // SelectTextureColorDepth at creation
+  int alphaFlag;     // SetGraphAlphaFlag at creation
+};
+ImageInfo QueryImage(int handle);
+int LiveImageCount();
+int CurrentTextureDepth();
+int CurrentAlphaFlag();
+// Log of image creations and releases.
+struct ImageEvent {
+  enum Kind { Create, CreateDiv, Release, ReleaseAll } kind;
+  int size;        // image bytes passed
+  int maskSize;    // mask bytes passed (0 = none)
+  uint32_t hash;   // FNV-1a of the image bytes received
+  int count;       // cells asked for (CreateDiv)
+  int result;      // handle, 0 or -1; for Release the handle released
+};
+const std::vector<ImageEvent>& ImageLog();
+void ClearImageLog();
+// Makes the next image creation fail (returns -1, creates nothing).
+void FailNextImageCreation();
+
+// ---- Files --------------------------------------------------------------------
+
+struct FileOpen {
+  std::string path;      // as the game passed it
+  std::string resolved;  // the file it reached, empty if refused or missing
+  bool ok;
+};
+const std::vector<FileOpen>& FileLog();
+void ClearFileLog();
+// Maps a game path to a real one under the root; empty when refused or
+// missing.
+std::string ResolveGamePath(const char* path);
+
+// ---- Lifecycle log --------------------------------------------------------------
+
+// "SetWindowTitle(...)", "SetScreenMode(640,480,32,-1)", "InitializeKit",
+// "SetColorKey(0,255,0)", "SetDrawTarget(-2)", "ShutdownKit", ...
+const std::vector<std::string>& CallLog();
+void ClearCallLog();
+
+// ---- Sound ----------------------------------------------------------------------
+
+struct SoundCall {
+  int handle;
+  int mode;
+  int fromStart;
+  int result;
+};
+const std::vector<SoundCall>& SoundLog();
+void ClearSoundLog();
+// Number of sound handles created and not released.
+int LiveSoundCount();
+bool IsSoundPlaying(int handle);
+// The device format the mixer produces (also without a device).
+int MixRate();
+int MixChannels();
+// Pulls frames of mixed output (interleaved int16) without a device; the
+// mixer advances as if the device had played them.
+void MixFrames(int16_t* out, int frames);
+
+}  // namespace kit::testing

@@ -1,0 +1,2 @@
+// Temporary until the generator lands.
+int main() { return 0; }
