@@ -1,0 +1,4 @@
+// The battle frame.
+#pragma once
+
+void UpdateBattle();
