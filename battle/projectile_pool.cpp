@@ -1,0 +1,3 @@
+#include "battle/projectiles.h"
+
+Projectile gProjectiles[PROJECTILE_COUNT] = {};
