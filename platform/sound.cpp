@@ -1,14 +1,171 @@
-// Sound until the mixer lands: nothing loads, nothing plays.
+// Sound handles: creation from a file in memory, play, release, and what
+// tests may observe of them. A handle is 0x40000000 | generation << 10 | slot;
+// each slot counts its own generations, so a handle is never given out twice
+// in a run and a released one stays invalid.
+#include <utility>
+
 #include "platform/audio_internal.h"
 #include "platform/kit.h"
+#include "platform/kit_internal.h"
+#include "platform/sound_decode.h"
+#include "platform/sound_internal.h"
+#include "platform/testing.h"
 
 namespace kit {
-int CreateSoundFromFileData(const void*, int) { return -1; }
-int PlaySoundHandle(int, int, int) { return -1; }
-int ReleaseAllSounds(int) { return 0; }
 namespace detail {
-void StartAudio(bool) {}
-void StopAudio() {}
-void ResetAudio() {}
+namespace {
+
+constexpr int kHandleTag = 0x40000000;
+constexpr int kSlotBits = 10;
+static_assert(kSoundSlots == 1 << kSlotBits);
+constexpr uint32_t kMaxGeneration = (1u << 20) - 1;
+
+int gNextSlot = 0;  // where the search for a free slot starts
+std::vector<testing::SoundCall> gSoundLog;
+std::vector<testing::SoundEvent> gSoundEvents;
+
+// The slot a handle names, or nullptr when it is not a live sound.
+SoundSlot* FindSound(int handle) {
+  if (handle <= 0 || (handle & kHandleTag) == 0) return nullptr;
+  SoundSlot& s = gSoundSlots[handle & (kSoundSlots - 1)];
+  uint32_t generation = static_cast<uint32_t>(handle & ~kHandleTag) >> kSlotBits;
+  return s.live && s.generation == generation ? &s : nullptr;
+}
+
+// A free slot that still has a generation left, round-robin so that the
+// generations of all slots are spent evenly; -1 when the table is full.
+int TakeFreeSlot() {
+  for (int i = 0; i < kSoundSlots; ++i) {
+    int slot = (gNextSlot + i) % kSoundSlots;
+    const SoundSlot& s = gSoundSlots[slot];
+    if (!s.live && s.generation < kMaxGeneration) {
+      gNextSlot = (slot + 1) % kSoundSlots;
+      return slot;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+void ReleaseEverySound() {
+  // The samples are freed after the lock is given back: by then the mixer
+  // has left the callback and cannot be reading them.
+  std::vector<std::vector<int16_t>> freed;
+  LockMixer();
+  for (SoundSlot& s : gSoundSlots) {
+    if (!s.live) continue;
+    freed.push_back(std::move(s.pcm));
+    s.pcm = {};
+    s.frames = s.position = 0;
+    s.live = s.playing = s.loop = false;
+  }
+  gPlayingCount = 0;
+  UnlockMixer();
+}
+
+int CountLiveSounds() {
+  int count = 0;
+  for (const SoundSlot& s : gSoundSlots) count += s.live ? 1 : 0;
+  return count;
+}
+
+void ClearSoundLogs() {
+  gSoundLog.clear();
+  gSoundEvents.clear();
+}
+
 }  // namespace detail
+
+int CreateSoundFromFileData(const void* fileBytes, int size) {
+  using namespace detail;
+  const auto* bytes = static_cast<const uint8_t*>(fileBytes);
+  size_t length = bytes && size > 0 ? static_cast<size_t>(size) : 0;
+  std::vector<int16_t> pcm;
+  SoundFormat format = SoundFormat::Unknown;
+  int handle = -1;
+  if (DecodeSound(bytes, length, gMixRate, gMixChannels, pcm, &format)) {
+    int slot = TakeFreeSlot();
+    if (slot < 0) {
+      // The kit ends the program itself when its sound table overflows; a
+      // test that stopped the exit gets -1 and a kit shut down.
+      internal::ExitAfterOverflow();
+      gSoundEvents.push_back({testing::SoundEvent::Create, size,
+                              internal::Fnv1a(bytes, static_cast<int>(length)),
+                              static_cast<char>(format), -1});
+      return -1;
+    }
+    SoundSlot& s = gSoundSlots[slot];
+    LockMixer();
+    s.frames = pcm.size() / static_cast<size_t>(gMixChannels);
+    s.pcm = std::move(pcm);
+    s.position = 0;
+    s.playing = s.loop = false;
+    s.live = true;
+    ++s.generation;
+    UnlockMixer();
+    handle = kHandleTag | static_cast<int>(s.generation << kSlotBits) | slot;
+  }
+  gSoundEvents.push_back({testing::SoundEvent::Create, size, internal::Fnv1a(bytes, static_cast<int>(length)),
+                          static_cast<char>(format), handle});
+  return handle;
+}
+
+int PlaySoundHandle(int sound, int mode, int fromStart) {
+  using namespace detail;
+  int result = -1;
+  if (SoundSlot* s = FindSound(sound)) {
+    LockMixer();
+    // From the start unless asked to go on from where the sound is; a sound
+    // that finished stands at its start again.
+    if (fromStart != 0) s->position = 0;
+    s->loop = mode == PLAY_LOOP;
+    if (!s->playing) {
+      s->playing = true;
+      gPlayingSlots[gPlayingCount++] = static_cast<int>(s - gSoundSlots);
+    }
+    UnlockMixer();
+    result = 0;
+  }
+  gSoundLog.push_back({sound, mode, fromStart, result});
+  return result;
+}
+
+int ReleaseAllSounds(int) {
+  detail::ReleaseEverySound();
+  detail::gSoundEvents.push_back({testing::SoundEvent::ReleaseAll, 0, 0, 0, 0});
+  return 0;
+}
+
+namespace testing {
+
+const std::vector<SoundCall>& SoundLog() { return detail::gSoundLog; }
+const std::vector<SoundEvent>& SoundEventLog() { return detail::gSoundEvents; }
+void ClearSoundLog() { detail::ClearSoundLogs(); }
+int LiveSoundCount() { return detail::CountLiveSounds(); }
+
+bool IsSoundPlaying(int handle) {
+  detail::SoundSlot* s = detail::FindSound(handle);
+  if (!s) return false;
+  detail::LockMixer();
+  bool playing = s->playing;
+  detail::UnlockMixer();
+  return playing;
+}
+
+int SoundFrames(int handle) {
+  detail::SoundSlot* s = detail::FindSound(handle);
+  return s ? static_cast<int>(s->frames) : -1;
+}
+
+int SoundPosition(int handle) {
+  detail::SoundSlot* s = detail::FindSound(handle);
+  if (!s) return -1;
+  detail::LockMixer();
+  int position = static_cast<int>(s->position);
+  detail::UnlockMixer();
+  return position;
+}
+
+}  // namespace testing
 }  // namespace kit

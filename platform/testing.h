@@ -130,8 +130,22 @@ struct SoundCall {
 };
 const std::vector<SoundCall>& SoundLog();
 void ClearSoundLog();
+// Sound creations and ReleaseAllSounds calls, in order (cleared with the
+// play log).
+struct SoundEvent {
+  enum Kind { Create, ReleaseAll } kind;
+  int size;       // bytes passed
+  uint32_t hash;  // FNV-1a of the bytes received
+  char format;    // what the bytes looked like: 'W' WAV, 'O' Ogg, 'M' MP3, 0
+  int result;     // handle or -1
+};
+const std::vector<SoundEvent>& SoundEventLog();
 // Number of sound handles created and not released.
 int LiveSoundCount();
+// Length of a sound in frames at MixRate(), and the next frame it plays;
+// -1 for an invalid handle.
+int SoundFrames(int handle);
+int SoundPosition(int handle);
 bool IsSoundPlaying(int handle);
 // The device format the mixer produces (also without a device).
 int MixRate();
