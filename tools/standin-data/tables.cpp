@@ -1,26 +1,22 @@
 // Writes the three battle data tables of the stand-in set.
 #include "tables.h"
 
-#include <cstdint>
-#include <fstream>
-#include <vector>
-
-namespace {
-
-void WriteZeros(const std::filesystem::path& file, std::size_t bytes) {
-    std::filesystem::create_directories(file.parent_path());
-    std::vector<char> zeros(bytes, 0);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
-}
-
-}  // namespace
+#include "tables_format.h"
 
 void WriteTableFiles(const std::filesystem::path& outDir) {
+    using namespace standin;
     const auto dat = outDir / "dat";
-    WriteZeros(dat / "arkel" / "ortu.dat", 160000);
-    WriteZeros(dat / "arkel" / "ortue.dat", 600000);
-    WriteZeros(dat / "mirun" / "mirun.dat", 160000);
-    WriteZeros(dat / "mirun" / "mirune.dat", 600000);
-    WriteZeros(dat / "se" / "nage.dat", 2400000);
+
+    BoxTable arkelBoxes, mirunBoxes;
+    AnimTable arkelAnims, mirunAnims;
+    BuildArkelTables(arkelBoxes, arkelAnims);
+    BuildMirunTables(mirunBoxes, mirunAnims);
+    arkelBoxes.Write(dat / "arkel" / "ortu.dat");
+    arkelAnims.Write(dat / "arkel" / "ortue.dat");
+    mirunBoxes.Write(dat / "mirun" / "mirun.dat");
+    mirunAnims.Write(dat / "mirun" / "mirune.dat");
+
+    ThrowTable throws;
+    BuildThrowTable(throws);
+    throws.Write(dat / "se" / "nage.dat");
 }
