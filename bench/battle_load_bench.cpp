@@ -1,0 +1,123 @@
+// Cost of the battle's staged image loads, each of which runs inside one
+// frame of the versus scene (so its time is a visible stall), and of the
+// battle's first frame (battle start and the sound loads).
+//
+// Usage: battle_load_bench [data-dir] [runs]
+// Without a data dir, the stand-in data set is generated into a temporary
+// folder by make-standin-data found next to this build.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/battle_start.h"
+#include "battle/fighter.h"
+#include "battle/resources.h"
+#include "platform/kit.h"
+#include "platform/testing.h"
+
+namespace {
+
+long ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct Stage {
+  const char* name;
+  std::function<void()> run;
+  std::vector<double> ms;
+  std::vector<long> kib;
+};
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+std::filesystem::path GenerateData(const char* argv0) {
+  const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe");
+  const std::filesystem::path tool =
+      exe.parent_path().parent_path() / "tools" / "standin-data" / "make-standin-data";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("battle_load_bench_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string command = "\"" + tool.string() + "\" \"" + dir.string() + "\"";
+  if (std::system(command.c_str()) != 0) {
+    std::fprintf(stderr, "%s: could not generate data with %s\n", argv0, tool.c_str());
+    std::exit(1);
+  }
+  return dir;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool generated = false;
+  std::filesystem::path data;
+  if (argc > 1) {
+    data = argv[1];
+  } else {
+    data = GenerateData(argv[0]);
+    generated = true;
+  }
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+
+  kit::testing::UseHeadless(true);
+  kit::testing::SetFileRoot(data.string());
+  kit::SetScreenMode(640, 480, 32, -1);
+  if (kit::InitializeKit() == -1) return 1;
+  kit::SetColorKey(0, 255, 0);
+
+  // The heavier pairing: player 0 arkel, player 1 mirun (the largest sheets).
+  gFighters[0].character = CHARACTER_ARKEL;
+  gFighters[1].character = CHARACTER_MIRUN;
+
+  std::vector<Stage> stages = {
+      {"LoadBattleCommonImages", LoadBattleCommonImages, {}, {}},
+      {"LoadFirstPlayerSprites", LoadFirstPlayerSprites, {}, {}},
+      {"LoadSecondPlayerSprites", LoadSecondPlayerSprites, {}, {}},
+      {"InitBattle", InitBattle, {}, {}},
+      {"LoadBattleSounds", LoadBattleSounds, {}, {}},
+  };
+
+  for (int run = 0; run < runs; ++run) {
+    // Each visit starts as the scene switch leaves it: nothing loaded.
+    kit::ReleaseAllGraphs(0);
+    kit::ReleaseAllSounds(0);
+    for (Stage& s : stages) {
+      const long before = ResidentKiB();
+      const auto t0 = std::chrono::steady_clock::now();
+      s.run();
+      const auto t1 = std::chrono::steady_clock::now();
+      s.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      s.kib.push_back(ResidentKiB() - before);
+    }
+  }
+
+  std::printf("battle loads, %d runs, data %s (arkel vs mirun, 32-bit screen)\n", runs,
+              data.c_str());
+  std::printf("%-26s %10s %10s %10s %14s %14s\n", "stage", "median ms", "min ms", "max ms",
+              "RSS +KiB 1st", "RSS +KiB med");
+  for (const Stage& s : stages) {
+    std::vector<double> kib(s.kib.begin(), s.kib.end());
+    std::printf("%-26s %10.2f %10.2f %10.2f %14ld %14.0f\n", s.name, Median(s.ms),
+                *std::min_element(s.ms.begin(), s.ms.end()),
+                *std::max_element(s.ms.begin(), s.ms.end()), s.kib.front(), Median(kib));
+  }
+  std::printf("images live %d, sounds live %d, RSS now %ld KiB\n",
+              kit::testing::LiveImageCount(), kit::testing::LiveSoundCount(), ResidentKiB());
+
+  kit::ShutdownKit();
+  if (generated) std::filesystem::remove_all(data);
+  return 0;
+}
