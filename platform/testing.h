@@ -23,6 +23,10 @@ void UseHeadless(bool on);
 void SetFileRoot(const std::string& dir);
 // Makes the next InitializeKit fail as if no display could be opened.
 void FailNextInitialize();
+// The function that ends the program when the kit's tables overflow
+// (default: std::exit). A test's function may return; the kit is then shut
+// down and the creation that overflowed gives -1.
+void SetExitFunction(void (*exitFunction)(int code));
 
 // ---- Clock ------------------------------------------------------------------
 
@@ -31,6 +35,8 @@ void FailNextInitialize();
 void UseManualClock(uint32_t ms);
 void SetClock(uint32_t ms);
 void AdvanceClock(uint32_t ms);
+// The wait PumpWindowMessages may do before a frame is due (on by default).
+void EnableFrameWait(bool on);
 // The value time(NULL) gives (for the start-up seed).
 void SetTimeValue(std::time_t value);
 // The seed last given to srand.

@@ -1,0 +1,231 @@
+// Image decoding: libpng, libjpeg, and SDL's own BMP reader. The decoders'
+// error paths come back here through setjmp/longjmp and report failure;
+// nothing a file holds can end the program.
+#include "platform/image_decode.h"
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>  // before jpeglib.h, which needs FILE
+#include <cstring>
+
+#include <SDL.h>
+#include <jerror.h>
+#include <jpeglib.h>
+#include <png.h>
+
+namespace kit::internal {
+namespace {
+
+bool SizeAllowed(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE &&
+         width * height <= MAX_IMAGE_PIXELS;
+}
+
+uint32_t Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  return (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | uint32_t{b};
+}
+
+// ---- PNG ----------------------------------------------------------------------
+
+struct PngSource {
+  const uint8_t* data;
+  size_t size;
+  size_t pos;
+};
+
+void PngRead(png_structp png, png_bytep out, size_t count) {
+  auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+  if (src->size - src->pos < count) png_error(png, "truncated");
+  std::memcpy(out, src->data + src->pos, count);
+  src->pos += count;
+}
+
+void PngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void PngWarning(png_structp, png_const_charp) {}
+
+// Holds no C++ object of its own: the decoder may jump out of it.
+bool DecodePngSteps(png_structp png, png_infop info, DecodedImage* out,
+                    std::vector<png_bytep>* rows, std::vector<uint8_t>* rgba) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_user_limits(png, MAX_IMAGE_SIDE, MAX_IMAGE_SIDE);
+  png_read_info(png, info);
+  png_uint_32 width = 0, height = 0;
+  int bitDepth = 0, colorType = 0;
+  png_get_IHDR(png, info, &width, &height, &bitDepth, &colorType, nullptr, nullptr, nullptr);
+  if (!SizeAllowed(width, height)) return false;
+  png_set_expand(png);  // palette to RGB, small grey to 8 bits, tRNS to alpha
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) return false;
+  rgba->resize(static_cast<size_t>(width) * height * 4);
+  rows->resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) (*rows)[y] = rgba->data() + static_cast<size_t>(y) * width * 4;
+  png_read_image(png, rows->data());
+  png_read_end(png, nullptr);
+  out->width = static_cast<int>(width);
+  out->height = static_cast<int>(height);
+  return true;
+}
+
+bool DecodePng(const uint8_t* data, size_t size, DecodedImage* out) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  PngSource source{data, size, 0};
+  png_set_read_fn(png, &source, PngRead);
+  std::vector<png_bytep> rows;
+  std::vector<uint8_t> rgba;
+  bool ok = DecodePngSteps(png, info, out, &rows, &rgba);
+  png_destroy_read_struct(&png, &info, nullptr);
+  if (!ok) return false;
+  out->pixels.resize(rgba.size() / 4);
+  for (size_t i = 0; i < out->pixels.size(); ++i) {
+    const uint8_t* p = &rgba[i * 4];
+    out->pixels[i] = Pack(p[0], p[1], p[2], p[3]);
+  }
+  return true;
+}
+
+// ---- JPEG ---------------------------------------------------------------------
+
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  jmp_buf jump;
+  bool endMissing;
+};
+
+void JpegErrorExit(j_common_ptr cinfo) {
+  auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
+  std::longjmp(errors->jump, 1);
+}
+
+// libjpeg pads a file that ends early with grey and only warns; a cut file
+// is a failed decode here.
+void JpegMessage(j_common_ptr cinfo, int level) {
+  auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
+  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) errors->endMissing = true;
+}
+
+void JpegOutput(j_common_ptr) {}
+
+bool DecodeJpegSteps(jpeg_decompress_struct* cinfo, JpegErrors* errors, DecodedImage* out,
+                     std::vector<uint8_t>* rgb) {
+  if (setjmp(errors->jump)) return false;
+  if (jpeg_read_header(cinfo, TRUE) != JPEG_HEADER_OK) return false;
+  if (!SizeAllowed(cinfo->image_width, cinfo->image_height)) return false;
+  cinfo->out_color_space = JCS_RGB;
+  jpeg_start_decompress(cinfo);
+  if (cinfo->output_components != 3) return false;
+  const size_t width = cinfo->output_width;
+  const size_t height = cinfo->output_height;
+  if (!SizeAllowed(width, height)) return false;
+  rgb->resize(width * height * 3);
+  while (cinfo->output_scanline < cinfo->output_height) {
+    JSAMPROW row = rgb->data() + static_cast<size_t>(cinfo->output_scanline) * width * 3;
+    if (jpeg_read_scanlines(cinfo, &row, 1) != 1) return false;
+  }
+  jpeg_finish_decompress(cinfo);
+  out->width = static_cast<int>(width);
+  out->height = static_cast<int>(height);
+  return !errors->endMissing;
+}
+
+bool DecodeJpeg(const uint8_t* data, size_t size, DecodedImage* out) {
+  jpeg_decompress_struct cinfo;
+  JpegErrors errors;
+  cinfo.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = JpegErrorExit;
+  errors.manager.emit_message = JpegMessage;
+  errors.manager.output_message = JpegOutput;
+  errors.endMissing = false;
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  // Progressive files keep every coefficient in memory; bound it.
+  cinfo.mem->max_memory_to_use = 512L * 1024 * 1024;
+  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+  std::vector<uint8_t> rgb;
+  bool ok = DecodeJpegSteps(&cinfo, &errors, out, &rgb);
+  jpeg_destroy_decompress(&cinfo);
+  if (!ok) return false;
+  out->pixels.resize(rgb.size() / 3);
+  for (size_t i = 0; i < out->pixels.size(); ++i) {
+    const uint8_t* p = &rgb[i * 3];
+    out->pixels[i] = Pack(p[0], p[1], p[2], 255);
+  }
+  return true;
+}
+
+// ---- BMP ----------------------------------------------------------------------
+
+int32_t ReadLe32(const uint8_t* p) {
+  return static_cast<int32_t>(uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) |
+                              (uint32_t{p[3]} << 24));
+}
+int16_t ReadLe16(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
+
+// The declared size, checked before SDL allocates a surface of that size.
+bool BmpSizeAllowed(const uint8_t* data, size_t size) {
+  if (size < 26) return false;
+  const int32_t headerSize = ReadLe32(data + 14);
+  int64_t width = 0, height = 0;
+  if (headerSize == 12) {
+    width = ReadLe16(data + 18);
+    height = ReadLe16(data + 20);
+  } else {
+    width = ReadLe32(data + 18);
+    height = ReadLe32(data + 22);
+  }
+  if (height < 0) height = -height;  // top-down rows
+  return SizeAllowed(width, height);
+}
+
+bool DecodeBmp(const uint8_t* data, size_t size, DecodedImage* out) {
+  if (!BmpSizeAllowed(data, size)) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (!rw) return false;
+  SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
+  if (!loaded) return false;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) return false;
+  bool ok = SizeAllowed(argb->w, argb->h) && SDL_LockSurface(argb) == 0;
+  if (ok) {
+    out->width = argb->w;
+    out->height = argb->h;
+    out->pixels.resize(static_cast<size_t>(argb->w) * argb->h);
+    for (int y = 0; y < argb->h; ++y) {
+      std::memcpy(&out->pixels[static_cast<size_t>(y) * argb->w],
+                  static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
+                  static_cast<size_t>(argb->w) * 4);
+    }
+    SDL_UnlockSurface(argb);
+  }
+  SDL_FreeSurface(argb);
+  return ok;
+}
+
+}  // namespace
+
+bool DecodeImage(const void* bytes, int size, DecodedImage* out) {
+  if (!bytes || size <= 0 || !out) return false;
+  const auto* data = static_cast<const uint8_t*>(bytes);
+  const auto length = static_cast<size_t>(size);
+  static const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (length >= 8 && std::memcmp(data, kPngSignature, 8) == 0) return DecodePng(data, length, out);
+  if (length >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+    return DecodeJpeg(data, length, out);
+  if (length >= 2 && data[0] == 'B' && data[1] == 'M') return DecodeBmp(data, length, out);
+  return false;
+}
+
+}  // namespace kit::internal

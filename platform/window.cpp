@@ -1,0 +1,306 @@
+// The window and its life: the settings recorded before the start, opening
+// and closing the window, renderer and devices, the message pump with its
+// waits, and showing the 640 x 480 picture scaled to the window.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/audio_internal.h"
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+#include "platform/testing.h"
+
+namespace kit {
+namespace {
+
+// How close to a due frame the pump stops waiting and returns at once, so
+// that the game's own polling finds the due millisecond as a busy loop would.
+constexpr int32_t WAIT_MARGIN_MS = 2;
+constexpr uint32_t FRAME_INTERVAL_MS = 17;
+
+struct Choices {
+  std::string title;
+  int screenBits = 16;
+  bool windowed = false;
+  bool headless = false;
+};
+Choices gChoices;
+
+struct WindowState {
+  bool closed = false;
+  bool focusLost = false;
+  bool minimized = false;
+  uint32_t frameDue = FRAME_INTERVAL_MS;
+};
+WindowState gWindow;
+
+internal::Video gVideo;
+
+// The rectangle of the window the picture fills: the largest whole multiple
+// of 640 x 480 that fits, or, in a window smaller than the picture, the
+// largest 4:3 rectangle; centred, the rest black.
+SDL_Rect PictureRect(int outW, int outH) {
+  SDL_Rect r{0, 0, internal::SCREEN_WIDTH, internal::SCREEN_HEIGHT};
+  int scale = std::min(outW / internal::SCREEN_WIDTH, outH / internal::SCREEN_HEIGHT);
+  if (scale >= 1) {
+    r.w = internal::SCREEN_WIDTH * scale;
+    r.h = internal::SCREEN_HEIGHT * scale;
+  } else if (static_cast<int64_t>(outW) * 3 > static_cast<int64_t>(outH) * 4) {
+    r.h = outH;
+    r.w = outH * 4 / 3;
+  } else {
+    r.w = outW;
+    r.h = outW * 3 / 4;
+  }
+  r.x = (outW - r.w) / 2;
+  r.y = (outH - r.h) / 2;
+  return r;
+}
+
+// Copies the back buffer to the window and shows it.
+void ShowBackBuffer() {
+  SDL_Renderer* renderer = gVideo.renderer;
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(renderer, &outW, &outH) == 0 && outW > 0 && outH > 0) {
+    SDL_Rect dst = PictureRect(outW, outH);
+    SDL_RenderCopy(renderer, gVideo.backBuffer, nullptr, &dst);
+  }
+  SDL_RenderPresent(renderer);
+  internal::TargetBackBuffer();
+}
+
+void HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      gWindow.closed = true;
+      return;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: gWindow.closed = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: gWindow.focusLost = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: gWindow.focusLost = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED: gWindow.minimized = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: gWindow.minimized = false; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The back buffer holds the last whole frame between frames.
+          ShowBackBuffer();
+          break;
+        default: break;
+      }
+      return;
+    default:
+      internal::HandleInputEvent(event);
+      return;
+  }
+}
+
+void HandlePendingEvents() {
+  SDL_Event event;
+  while (!gWindow.closed && SDL_PollEvent(&event)) HandleEvent(event);
+  if (internal::WindowCloseRequested()) {
+    internal::ClearWindowCloseRequest();
+    gWindow.closed = true;
+  }
+}
+
+bool Inactive() { return gWindow.focusLost || gWindow.minimized; }
+
+int FailStart(const char* what) {
+  std::fprintf(stderr, "kit: cannot open the display: %s%s%s\n", what, *SDL_GetError() ? ": " : "",
+               SDL_GetError());
+  internal::CloseVideo();
+  return -1;
+}
+
+}  // namespace
+
+namespace internal {
+
+Video& GetVideo() { return gVideo; }
+
+bool WantsHeadless() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return gChoices.headless || (driver && std::strcmp(driver, "dummy") == 0);
+}
+
+void CloseVideo() {
+  if (gVideo.backBuffer) SDL_DestroyTexture(gVideo.backBuffer);
+  if (gVideo.renderer) SDL_DestroyRenderer(gVideo.renderer);
+  if (gVideo.window) SDL_DestroyWindow(gVideo.window);
+  gVideo = Video{};
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void TargetBackBuffer() {
+  if (gVideo.renderer) SDL_SetRenderTarget(gVideo.renderer, gVideo.backBuffer);
+}
+
+void ResetVideoChoices() {
+  gChoices = Choices{};
+  gWindow = WindowState{};
+}
+
+void NoteFrameStart() { gWindow.frameDue = LastGameClockRead() + FRAME_INTERVAL_MS; }
+
+}  // namespace internal
+
+int SetWindowTitle(const char* title) {
+  gChoices.title = title ? title : "";
+  internal::LogCall("SetWindowTitle(" + gChoices.title + ")");
+  if (gVideo.window) SDL_SetWindowTitle(gVideo.window, gChoices.title.c_str());
+  return 0;
+}
+
+int SetScreenMode(int width, int height, int bits, int refresh) {
+  internal::LogCall("SetScreenMode(" + std::to_string(width) + "," + std::to_string(height) + "," +
+                    std::to_string(bits) + "," + std::to_string(refresh) + ")");
+  if (width != internal::SCREEN_WIDTH || height != internal::SCREEN_HEIGHT) return -1;
+  if (bits != 16 && bits != 32) return -1;
+  gChoices.screenBits = bits;
+  return 0;
+}
+
+int ChangeWindowMode(int windowed) {
+  internal::LogCall("ChangeWindowMode(" + std::to_string(windowed) + ")");
+  gChoices.windowed = windowed != 0;
+  if (gVideo.window) {
+    SDL_SetWindowFullscreen(gVideo.window, gChoices.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(gChoices.windowed ? SDL_ENABLE : SDL_DISABLE);
+  }
+  return 0;
+}
+
+int SetLogFileEnabled(int enabled) {
+  internal::LogCall("SetLogFileEnabled(" + std::to_string(enabled) + ")");
+  return 0;
+}
+
+int QueryScreenState(int* width, int* height, int* bits) {
+  if (width) *width = internal::SCREEN_WIDTH;
+  if (height) *height = internal::SCREEN_HEIGHT;
+  if (bits) *bits = gChoices.screenBits;
+  return 0;
+}
+
+int InitializeKit() {
+  internal::LogCall("InitializeKit");
+  if (gVideo.running) return 0;
+  if (internal::TakeInitializeFault()) {
+    std::fprintf(stderr, "kit: cannot open the display: start-up refused\n");
+    return -1;
+  }
+  const bool headless = internal::WantsHeadless();
+  if (headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  }
+  // The game paces itself with its 17 ms gate; a present that waited for the
+  // display's refresh would move frame starts.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return FailStart("video");
+
+  Uint32 windowFlags = gChoices.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  gVideo.window = SDL_CreateWindow(gChoices.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, internal::SCREEN_WIDTH,
+                                   internal::SCREEN_HEIGHT, windowFlags);
+  if (!gVideo.window) return FailStart("window");
+
+  const Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+  const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, headless ? software : accelerated);
+  if (!gVideo.renderer && !headless) gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, software);
+  if (!gVideo.renderer) return FailStart("renderer");
+
+  gVideo.backBuffer = SDL_CreateTexture(gVideo.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, internal::SCREEN_WIDTH,
+                                        internal::SCREEN_HEIGHT);
+  if (!gVideo.backBuffer) return FailStart("back buffer");
+  SDL_SetTextureScaleMode(gVideo.backBuffer, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(gVideo.backBuffer, SDL_BLENDMODE_NONE);
+  if (SDL_SetRenderTarget(gVideo.renderer, gVideo.backBuffer) != 0) return FailStart("back buffer");
+  SDL_SetRenderDrawColor(gVideo.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(gVideo.renderer);
+
+  if (!gChoices.windowed) SDL_ShowCursor(SDL_DISABLE);
+  gVideo.headless = headless;
+  gVideo.running = true;
+  gWindow.closed = false;
+  gWindow.focusLost = false;
+  gWindow.minimized = false;
+  if (!headless) internal::OpenPads();
+  kit::detail::StartAudio(headless);
+  return 0;
+}
+
+int PumpWindowMessages() {
+  if (!gVideo.running || gWindow.closed) return -1;
+  HandlePendingEvents();
+  // An inactive window pauses the game here until it is active again.
+  SDL_Event event;
+  while (!gWindow.closed && Inactive() && !gVideo.headless) {
+    if (SDL_WaitEvent(&event)) HandleEvent(event);
+    HandlePendingEvents();
+  }
+  if (gWindow.closed) return -1;
+
+  // Sleep through the part of the gap before the next frame that the game
+  // would spend polling; never when the frame is late or nearly due.
+  if (internal::FrameWaitEnabled()) {
+    int32_t remaining = static_cast<int32_t>(gWindow.frameDue - internal::ClockNow());
+    if (remaining > WAIT_MARGIN_MS) {
+      uint32_t wait = std::min<uint32_t>(static_cast<uint32_t>(remaining - WAIT_MARGIN_MS),
+                                         FRAME_INTERVAL_MS);
+      if (internal::WaitForEvent(wait, &event)) {
+        HandleEvent(event);
+        HandlePendingEvents();
+      }
+    }
+  }
+  return gWindow.closed ? -1 : 0;
+}
+
+int PresentDrawScreen() {
+  if (!gVideo.running) return -1;
+  ShowBackBuffer();
+  if (internal::DrawLogEnabled()) {
+    testing::DrawCall call{};
+    call.kind = testing::DrawKind::Present;
+    const auto& state = internal::GetDrawState();
+    call.blendMode = state.blendMode;
+    call.blendWeight = state.blendWeight;
+    for (int i = 0; i < 3; ++i) call.tint[i] = state.tint[i];
+    for (int i = 0; i < 4; ++i) call.clip[i] = state.clip[i];
+    internal::LogDraw(call);
+  }
+  return 0;
+}
+
+int ShutdownKit() {
+  internal::LogCall("ShutdownKit");
+  if (!gVideo.running) return 0;
+  internal::DestroyAllImages();
+  kit::detail::StopAudio();
+  internal::ClosePads();
+  internal::CloseVideo();
+  SDL_Quit();
+  gWindow.closed = true;
+  return 0;
+}
+
+namespace testing {
+void UseHeadless(bool on) { gChoices.headless = on; }
+}  // namespace testing
+
+}  // namespace kit
