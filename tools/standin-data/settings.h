@@ -1,0 +1,6 @@
+#pragma once
+
+#include <filesystem>
+
+// "game.dat" (display settings) and "config.dat" (button masks).
+void WriteSettingsFiles(const std::filesystem::path& outDir);
