@@ -14,27 +14,28 @@ namespace {
 
 // ---------------------------------------------------------------- boxes --
 
-// The figure's shape in a pose: one hurt box covering the figure and the
-// push box. The push box is narrow in front (14, the battle-start box), so
-// two fighters at contact stand close enough for throws and near moves.
-struct Shape {
-    Box body;
-    Box push;
-};
+// The stand-in pictures draw the whole standing figure in every pose (the
+// pose only swings its limbs and weapon), so one hurt box covering that
+// figure from plume to boots, shield to chest, serves every pose.
+const Box kFigure{-94, 28, 68, 320};
 
-const Shape kStand{{-50, 40, 50, 320}, {-47, 49, 14, 310}};
-const Shape kCrouch{{-56, 140, 56, 320}, {-47, 150, 14, 310}};
-const Shape kAir{{-50, 40, 50, 290}, {-47, 49, 14, 280}};
-const Shape kDown{{-130, 250, 130, 320}, {-47, 250, 14, 316}};
+// Push boxes by the kind of pose. They reach only 24 in front, so two
+// fighters at contact stand close enough for throws (< 72 against arkel)
+// and near moves, and reach down to the feet so standing fighters always
+// meet; airborne ones are shorter, so a jump can pass over.
+const Box kStand{-47, 49, 24, 316};
+const Box kCrouch{-47, 150, 24, 316};
+const Box kAir{-47, 49, 24, 280};
+const Box kDown{-47, 250, 24, 316};
 
-struct PoseShape {
+struct PushKind {
     int first, last;
-    const Shape* shape;
+    const Box* push;
     const char* what;
 };
 
-// Every pose not listed here stands (kStand).
-const std::vector<PoseShape> kPoseShapes = {
+// Push box kinds; every pose not listed here stands (kStand).
+const std::vector<PushKind> kPushKinds = {
     {8, 9, &kCrouch, "crouch transition, crouched"},
     {30, 48, &kAir, "jumps: back 30-34, forward 37-41, neutral 44-47"},
     {52, 57, &kCrouch, "crouching A, crouching B"},
@@ -91,12 +92,12 @@ const std::vector<AttackPoses> kAttacks = {
 };
 
 void BuildBoxes(BoxTable& boxes) {
-    std::vector<const Shape*> shapeOf(kPoses, &kStand);
-    for (const PoseShape& range : kPoseShapes)
-        for (int pose = range.first; pose <= range.last; ++pose) shapeOf[pose] = range.shape;
+    std::vector<const Box*> pushOf(kPoses, &kStand);
+    for (const PushKind& range : kPushKinds)
+        for (int pose = range.first; pose <= range.last; ++pose) pushOf[pose] = range.push;
     for (int pose = 0; pose < kPoses; ++pose) {
-        boxes.Set(pose, 0, shapeOf[pose]->body);
-        boxes.Set(pose, kPushSlot, shapeOf[pose]->push);
+        boxes.Set(pose, 0, kFigure);
+        boxes.Set(pose, kPushSlot, *pushOf[pose]);
     }
     for (const AttackPoses& attack : kAttacks)
         for (int pose : attack.poses) boxes.Set(pose, kFirstAttackSlot, attack.box);

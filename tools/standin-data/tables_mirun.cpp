@@ -20,26 +20,27 @@ namespace {
 
 // ---------------------------------------------------------------- boxes --
 
-// One hurt box covering the figure and the push box. The push box reaches
-// 40 in front, so fighters at contact stand close enough for throws.
-struct Shape {
-    Box body;
-    Box push;
-};
+// The stand-in pictures draw the whole standing figure in every pose, so
+// one hurt box covering that figure from hair to feet serves every pose.
+const Box kFigure{-102, 68, 102, 448};
 
-const Shape kStand{{-70, 90, 70, 448}, {-60, 120, 40, 440}};
-const Shape kCrouch{{-76, 220, 76, 448}, {-60, 230, 40, 440}};
-const Shape kAir{{-70, 90, 70, 420}, {-60, 120, 40, 400}};
-const Shape kDown{{-160, 360, 160, 448}, {-60, 300, 40, 440}};
+// Push boxes by the kind of pose. They reach only 36 in front, so two
+// fighters at contact stand close enough for throws (< 72 against arkel,
+// < 120 against mirun), and reach down to the feet so standing fighters
+// always meet; airborne ones are shorter, so a jump can pass over.
+const Box kStand{-60, 120, 36, 440};
+const Box kCrouch{-60, 230, 36, 440};
+const Box kAir{-60, 120, 36, 400};
+const Box kDown{-60, 300, 36, 440};
 
-struct PoseShape {
+struct PushKind {
     int first, last;
-    const Shape* shape;
+    const Box* push;
     const char* what;
 };
 
-// Every pose not listed here stands (kStand).
-const std::vector<PoseShape> kPoseShapes = {
+// Push box kinds; every pose not listed here stands (kStand).
+const std::vector<PushKind> kPushKinds = {
     {20, 21, &kCrouch, "crouched, crouch transition"},
     {23, 23, &kCrouch, "crouching guard"},
     {24, 24, &kAir, "knock-down: falling"},
@@ -131,12 +132,12 @@ const std::vector<AttackPoses> kAttacks = {
 };
 
 void BuildBoxes(BoxTable& boxes) {
-    std::vector<const Shape*> shapeOf(kPoses, &kStand);
-    for (const PoseShape& range : kPoseShapes)
-        for (int pose = range.first; pose <= range.last; ++pose) shapeOf[pose] = range.shape;
+    std::vector<const Box*> pushOf(kPoses, &kStand);
+    for (const PushKind& range : kPushKinds)
+        for (int pose = range.first; pose <= range.last; ++pose) pushOf[pose] = range.push;
     for (int pose = 0; pose < kPoses; ++pose) {
-        boxes.Set(pose, 0, Stored(pose, shapeOf[pose]->body));
-        boxes.Set(pose, kPushSlot, Stored(pose, shapeOf[pose]->push));
+        boxes.Set(pose, 0, Stored(pose, kFigure));
+        boxes.Set(pose, kPushSlot, Stored(pose, *pushOf[pose]));
     }
     for (const AttackPoses& attack : kAttacks)
         for (int pose : attack.poses) boxes.Set(pose, kFirstAttackSlot, Stored(pose, attack.box));
