@@ -50,6 +50,9 @@ class Converter {
     }
     if (!Finish()) return false;
     Close();
+    srcFrameBytes_ = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<size_t>(channels);
+    srcFramesPut_ = 0;
+    segmentStart_ = out_.size();
     stream_ = SDL_NewAudioStream(format, static_cast<Uint8>(channels),
                                  static_cast<int>(rate), AUDIO_S16SYS,
                                  static_cast<Uint8>(channels_), rate_);
@@ -59,11 +62,11 @@ class Converter {
     return stream_ != nullptr;
   }
 
-  // Frames this many source frames become at the mixer's rate (rounded up).
+  // Frames this many source frames become at the mixer's rate (rounded).
   size_t OutputFrames(uint64_t sourceFrames) const {
     if (srcRate_ <= 0) return 0;
     return static_cast<size_t>((sourceFrames * static_cast<uint64_t>(rate_) +
-                                static_cast<uint64_t>(srcRate_) - 1) /
+                                static_cast<uint64_t>(srcRate_) / 2) /
                                static_cast<uint64_t>(srcRate_));
   }
   bool FitsFrames(uint64_t sourceFrames) const {
@@ -72,6 +75,31 @@ class Converter {
   }
 
   bool Put(const void* data, size_t bytes) {
+    srcFramesPut_ += bytes / srcFrameBytes_;
+    return PutBytes(data, bytes);
+  }
+
+  // Pushes out what the resampler still holds. SDL's flush leaves the last
+  // few hundred frames inside the resampler when the data came in large
+  // pieces, so silence goes in after the sound and the output is cut back to
+  // the sound's own length (the resampler adds no delay at the start).
+  bool Finish() {
+    if (!stream_) return true;
+    if (srcRate_ != rate_) {
+      static const uint8_t silence[kPaddingFrames * kMaxSourceChannels * 4] = {};
+      if (!PutBytes(silence, kPaddingFrames * srcFrameBytes_)) return false;
+    }
+    if (SDL_AudioStreamFlush(stream_) != 0 || !Drain()) return false;
+    size_t keep = segmentStart_ + OutputFrames(srcFramesPut_) * static_cast<size_t>(channels_);
+    if (out_.size() > keep) out_.resize(keep);
+    Close();
+    return true;
+  }
+
+ private:
+  static constexpr size_t kPaddingFrames = 2048;
+
+  bool PutBytes(const void* data, size_t bytes) {
     const auto* p = static_cast<const uint8_t*>(data);
     while (bytes > 0) {
       size_t n = std::min(bytes, kPieceBytes);
@@ -83,14 +111,6 @@ class Converter {
     return true;
   }
 
-  // Pushes out what the resampler still holds.
-  bool Finish() {
-    if (!stream_) return true;
-    if (SDL_AudioStreamFlush(stream_) != 0) return false;
-    return Drain();
-  }
-
- private:
   bool Drain() {
     for (;;) {
       int available = SDL_AudioStreamAvailable(stream_);
@@ -115,6 +135,9 @@ class Converter {
   int channels_;
   size_t maxSamples_;
   SDL_AudioStream* stream_ = nullptr;
+  size_t srcFrameBytes_ = 1;
+  uint64_t srcFramesPut_ = 0;
+  size_t segmentStart_ = 0;  // where this source format's output begins
   SDL_AudioFormat format_ = 0;
   int srcChannels_ = 0;
   long srcRate_ = 0;
@@ -231,8 +254,10 @@ bool DecodeVorbis(const uint8_t* bytes, size_t size, Converter& convert,
       int link = 0;
       long got = ov_read(&vf, piece, sizeof piece, 0, 2, 1, &link);
       if (got == OV_HOLE) continue;  // a gap in the page stream: go on after it
-      if (got <= 0) {
-        ok = got == 0;
+      if (got == 0) break;
+      if (got < 0) {
+        // Damage further on: keep what decoded before it.
+        ok = !out.empty();
         break;
       }
       // A chained file may change its format between links.
