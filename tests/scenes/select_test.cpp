@@ -145,6 +145,7 @@ TEST_F(SelectTest, CancelReturnsToTheTitleWhateverTheOtherPlayerDid) {
     TearDown();
     SetUp();
     EnterSelect(c.titleItem);
+    cursorSounds = confirmSounds = 0;
     Play(c.frames);
     EXPECT_EQ(gSelectCancelled, 1);
     EXPECT_EQ(gFade, 15);
@@ -217,7 +218,10 @@ TEST_F(SelectTest, StyleTurnTogglesAtItsEighteenthFrameEvenWhenConfirmedAtOnce) 
   Play({{kDown | kConfirm, kDown}, {0, 0}, {0, kConfirm}, {0, 0}});
   ASSERT_EQ(gSelectState[0], 1);
   ASSERT_EQ(gSelectState[1], 1);
-  cursorSounds = 0;
+  // The select scene's handles, before the switch replaces them.
+  const int cursorSound = gSounds[1];
+  const int cards[2] = {gSceneImages[12], gSceneImages[13]};
+  int turnSounds = 0;
   // Right starts the turn; left during it starts none; player 0 is ready in
   // frame 3, player 1 in frame 5, so the fade runs from frame 5 to 30.
   const std::vector<std::pair<int, int>> script = {
@@ -229,22 +233,22 @@ TEST_F(SelectTest, StyleTurnTogglesAtItsEighteenthFrameEvenWhenConfirmedAtOnce) 
     angles.push_back(gStyleFlip[0]);
     styles.push_back(gFighters[0].style);
     fades.push_back(gFade);
-    cursorSounds += r.Played(gSounds[1]);
-    const kt::DrawCall* card = FindModi(r, gSceneImages[12 + gFighters[0].style]);
+    turnSounds += r.Played(cursorSound);
+    const kt::DrawCall* card = FindModi(r, cards[gFighters[0].style]);
     graphs.push_back(card != nullptr ? card->graph : -1);
   }
   for (int f = 0; f < 29; ++f) {
     const int32_t angle = f < 17 ? 6 + 5 * f : 270 + 5 * (f - 17);
     EXPECT_EQ(angles[f], angle) << "frame " << f + 1;
     EXPECT_EQ(styles[f], f < 17 ? 0 : 1) << "frame " << f + 1;
-    EXPECT_EQ(graphs[f], gSceneImages[f < 17 ? 12 : 13]) << "frame " << f + 1;
+    EXPECT_EQ(graphs[f], cards[f < 17 ? 0 : 1]) << "frame " << f + 1;
   }
   EXPECT_EQ(fades[3], 0);
   EXPECT_EQ(fades[4], 15);
   EXPECT_EQ(fades[28], 255);
   EXPECT_EQ(gScene, SCENE_VERSUS);
   EXPECT_EQ(gFighters[0].style, 1);
-  EXPECT_EQ(cursorSounds, 1);
+  EXPECT_EQ(turnSounds, 1);
 }
 
 TEST_F(SelectTest, BarsScrollTenAFrameAndWrapPast1280) {
