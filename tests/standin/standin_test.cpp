@@ -77,6 +77,7 @@ class StandinData : public ::testing::Test {
     kit::testing::UseHeadless(true);
     ASSERT_EQ(0, kit::InitializeKit());
     kit::SetColorKey(0, 255, 0);
+    kit::SetDrawTarget(kit::DRAW_TARGET_BACK);
   }
   static void TearDownTestSuite() {
     kit::ShutdownKit();
@@ -171,6 +172,28 @@ TEST_F(StandinData, EveryPictureDecodesWithTheGeometryItsLoaderNeeds) {
   }
 }
 
+// Every container the loader accepts appears on a real game path; masks
+// stay lossless so their grey levels are exact.
+TEST_F(StandinData, PicturesUseEveryContainerAndLosslessMasks) {
+  auto containerOf = [](const Bytes& b) -> std::string {
+    if (b.size() > 8 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') return "png";
+    if (b.size() > 2 && b[0] == 'B' && b[1] == 'M') return "bmp";
+    if (b.size() > 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return "jpeg";
+    return "unknown";
+  };
+  std::set<std::string> seen;
+  for (const InventoryEntry* e : EntriesOf({Kind::Image, Kind::Sheet, Kind::Mask, Kind::SheetMask})) {
+    SCOPED_TRACE(e->path);
+    const std::string container = containerOf(ReadPicture(e->path));
+    EXPECT_NE("unknown", container);
+    if (e->kind == Kind::Mask || e->kind == Kind::SheetMask) {
+      EXPECT_NE("jpeg", container);
+    }
+    seen.insert(container);
+  }
+  EXPECT_EQ((std::set<std::string>{"bmp", "jpeg", "png"}), seen);
+}
+
 TEST_F(StandinData, MasksArePureGreyLevels) {
   std::set<std::string> masks;
   for (const InventoryEntry* e : EntriesOf({Kind::Mask, Kind::SheetMask})) masks.insert(e->path);
@@ -214,7 +237,13 @@ TEST_F(StandinData, FadeSurfacesHoldNoTransparentColour) {
     const int graph = Graph(ReadPicture(c.path));
     ASSERT_NE(-1, graph);
     std::vector<std::vector<uint32_t>> opaque;
-    ForEachTile(graph, 0, [&](const std::vector<uint32_t>& s, int, int, int, int) { opaque.push_back(s); });
+    ForEachTile(graph, 0, [&](const std::vector<uint32_t>& s, int tw, int th, int, int) {
+      int drawn = 0;
+      for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) drawn += (s[static_cast<size_t>(y) * 640 + x] & 0xFFFFFF) != 0;
+      EXPECT_GT(drawn, 0) << "tile " << opaque.size() << " drew nothing";
+      opaque.push_back(s);
+    });
     size_t tile = 0;
     int holes = 0;
     ForEachTile(graph, 1, [&](const std::vector<uint32_t>& s, int tw, int th, int, int) {
