@@ -63,6 +63,77 @@ uint8_t ApplyBlend(SDL_Texture* texture, int trans) {
   return weight;
 }
 
+// Draws the picture onto a four-corner shape (top-left, top-right,
+// bottom-right, bottom-left) with the texture corners given by u and v.
+void RenderQuad(SDL_Texture* texture, const float (&x)[4], const float (&y)[4], const float (&u)[4], const float (&v)[4], SDL_Color colour) {
+  SDL_Renderer* renderer = internal::GetVideo().renderer;
+  // Tint and weight travel in the vertex colours; the texture's own
+  // modulation stays neutral.
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    vertices[i].position = SDL_FPoint{x[i], y[i]};
+    vertices[i].color = colour;
+    vertices[i].tex_coord = SDL_FPoint{u[i], v[i]};
+  }
+  if (!internal::GetVideo().software) {
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+    return;
+  }
+  // Each triangle goes alone: SDL's software renderer turns a pair that
+  // forms a rectangle into a plain copy that loses mirroring and clipping.
+  static const int kFirst[3] = {0, 1, 2};
+  static const int kSecond[3] = {0, 2, 3};
+  SDL_RenderGeometry(renderer, texture, vertices, 4, kFirst, 3);
+  SDL_RenderGeometry(renderer, texture, vertices, 4, kSecond, 3);
+}
+
+// One axis of a stretched picture cut by the clip: runs of source texels
+// and the screen pixels they cover, all inside the visible range.
+struct Span {
+  int texel, texels;  // source texels (in the texture's own order)
+  int from, to;       // screen pixels [from, to)
+};
+
+int64_t CeilDiv(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+// The picture's texels n over the pixels [lo, hi) (reversed when flipped),
+// seen through [visLo, visHi): at most a partial first texel, the whole
+// ones, and a partial last texel. Pixel r (from lo) shows texel
+// floor((2r + 1) n / 2D), D = hi - lo: the texel under the pixel's centre.
+int VisibleSpans(int64_t lo, int64_t hi, int64_t visLo, int64_t visHi, int n, bool flipped,
+                 Span* out) {
+  const int64_t d = hi - lo;
+  const int64_t a = std::max(visLo, lo) - lo, b = std::min(visHi, hi) - lo;
+  auto texelAt = [&](int64_t r) { return static_cast<int>((2 * r + 1) * n / (2 * d)); };
+  auto firstPixel = [&](int64_t t) {
+    return t >= n ? d : std::max<int64_t>(0, CeilDiv(2 * t * d - n, 2 * n));
+  };
+  const int first = texelAt(a), last = texelAt(b - 1);
+  int count = 0;
+  auto add = [&](int t0, int t1, int64_t p0, int64_t p1) {  // texels [t0, t1), pixels [p0, p1)
+    if (t1 <= t0 || p1 <= p0) return;
+    const int texel = flipped ? n - t1 : t0;
+    out[count++] = Span{texel, t1 - t0, static_cast<int>(lo + p0), static_cast<int>(lo + p1)};
+  };
+  if (first == last) {
+    add(first, first + 1, a, b);
+    return count;
+  }
+  const int64_t wholeFrom = firstPixel(first + 1), wholeTo = firstPixel(last);
+  add(first, first + 1, a, wholeFrom);
+  add(first + 1, last, wholeFrom, wholeTo);
+  add(last, last + 1, wholeTo, b);
+  return count;
+}
+
+SDL_Color VertexColour(uint8_t weight) {
+  return SDL_Color{Clamp255(gState.tint[0]), Clamp255(gState.tint[1]), Clamp255(gState.tint[2]),
+                   weight};
+}
+
 int Extend(int x1, int y1, int x2, int y2, int graph, int trans) {
   int width = 0, height = 0;
   SDL_Texture* texture = internal::ImageTexture(graph, NeedsOpaqueCopy(trans), &width, &height);
@@ -74,20 +145,41 @@ int Extend(int x1, int y1, int x2, int y2, int graph, int trans) {
     return 0;
   SDL_Rect clip;
   if (!EffectiveClip(&clip)) return 0;
+  if (right <= clip.x || left >= clip.x + clip.w || bottom <= clip.y || top >= clip.y + clip.h)
+    return 0;
   SDL_Renderer* renderer = internal::GetVideo().renderer;
   SDL_RenderSetClipRect(renderer, &clip);
   const uint8_t weight = ApplyBlend(texture, trans);
+  const bool mirrored = x2 < x1, upsideDown = y2 < y1;
+  const bool cut = left < clip.x || right > clip.x + clip.w || top < clip.y || bottom > clip.y + clip.h;
   SDL_SetTextureAlphaMod(texture, weight);
   SDL_SetTextureColorMod(texture, Clamp255(gState.tint[0]), Clamp255(gState.tint[1]),
                          Clamp255(gState.tint[2]));
+  const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>(
+      (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (upsideDown ? SDL_FLIP_VERTICAL : 0));
+  if (cut && internal::GetVideo().software) {
+    // SDL's software copy cuts a stretched picture by rounding to whole
+    // source texels and loses slivers narrower than one; hand it only
+    // pieces that lie wholly inside the clip.
+    Span xs[3], ys[3];
+    const int nx = VisibleSpans(left, right, clip.x, clip.x + clip.w, width, mirrored, xs);
+    const int ny = VisibleSpans(top, bottom, clip.y, clip.y + clip.h, height, upsideDown, ys);
+    for (int j = 0; j < ny; ++j) {
+      for (int i = 0; i < nx; ++i) {
+        const SDL_Rect src{xs[i].texel, ys[j].texel, xs[i].texels, ys[j].texels};
+        const SDL_Rect dst{xs[i].from, ys[j].from, xs[i].to - xs[i].from, ys[j].to - ys[j].from};
+        SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, flip);
+      }
+    }
+    return 0;
+  }
+  const SDL_Rect src{0, 0, width, height};
   const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top),
                      static_cast<int>(right - left), static_cast<int>(bottom - top)};
-  const int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y2 < y1 ? SDL_FLIP_VERTICAL : 0);
-  if (flip == 0) {
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+  if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopy(renderer, texture, &src, &dst);
   } else {
-    SDL_RenderCopyEx(renderer, texture, nullptr, &dst, 0.0, nullptr,
-                     static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, flip);
   }
   return 0;
 }
@@ -102,26 +194,16 @@ int Modi(const int (&x)[4], const int (&y)[4], int graph, int trans) {
   }
   SDL_Rect clip;
   if (!EffectiveClip(&clip)) return 0;
-  SDL_Renderer* renderer = internal::GetVideo().renderer;
-  SDL_RenderSetClipRect(renderer, &clip);
+  SDL_RenderSetClipRect(internal::GetVideo().renderer, &clip);
   const uint8_t weight = ApplyBlend(texture, trans);
-  // Tint and weight travel in the vertex colours; the texture's own
-  // modulation stays neutral.
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  const SDL_Color colour{Clamp255(gState.tint[0]), Clamp255(gState.tint[1]),
-                         Clamp255(gState.tint[2]), weight};
-  // Image corners top-left, top-right, bottom-right, bottom-left.
+  float fx[4], fy[4];
+  for (int i = 0; i < 4; ++i) {
+    fx[i] = static_cast<float>(x[i]);
+    fy[i] = static_cast<float>(y[i]);
+  }
   static const float kU[4] = {0.0f, 1.0f, 1.0f, 0.0f};
   static const float kV[4] = {0.0f, 0.0f, 1.0f, 1.0f};
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    vertices[i].position = SDL_FPoint{static_cast<float>(x[i]), static_cast<float>(y[i])};
-    vertices[i].color = colour;
-    vertices[i].tex_coord = SDL_FPoint{kU[i], kV[i]};
-  }
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+  RenderQuad(texture, fx, fy, kU, kV, VertexColour(weight));
   return 0;
 }
 

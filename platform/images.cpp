@@ -103,6 +103,36 @@ struct CellRect {
   int x, y, w, h;
 };
 
+// The texture of one cell. SDL's software triangles map the texture's far
+// edge onto the centre of its last texel; one extra column and row (copies
+// of the last ones) let the picture's own edge fall on a texel edge. Copies
+// to rectangles never read the extra texels.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const uint32_t* first, int pitchPixels, int w,
+                         int h) {
+  const bool padded = internal::GetVideo().software;
+  const int tw = w + (padded ? 1 : 0), th = h + (padded ? 1 : 0);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+  if (!texture) return nullptr;
+  int status = 0;
+  if (!padded) {
+    status = SDL_UpdateTexture(texture, nullptr, first, pitchPixels * 4);
+  } else {
+    std::vector<uint32_t> copy(static_cast<size_t>(tw) * th);
+    for (int y = 0; y < th; ++y) {
+      const uint32_t* row = first + static_cast<size_t>(y < h ? y : h - 1) * pitchPixels;
+      uint32_t* out = &copy[static_cast<size_t>(y) * tw];
+      for (int x = 0; x < tw; ++x) out[x] = row[x < w ? x : w - 1];
+    }
+    status = SDL_UpdateTexture(texture, nullptr, copy.data(), tw * 4);
+  }
+  if (status != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
+}
+
 // Creates one image per rectangle (a rectangle with w 0 gives -1). On any
 // failure everything made here is released again and false comes back.
 bool CreateImages(const internal::DecodedImage& picture, const std::vector<CellRect>& cells,
@@ -124,11 +154,9 @@ bool CreateImages(const internal::DecodedImage& picture, const std::vector<CellR
       ok = false;
       break;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, cell.w, cell.h);
     const uint32_t* first = &picture.pixels[static_cast<size_t>(cell.y) * picture.width + cell.x];
-    if (!texture || SDL_UpdateTexture(texture, nullptr, first, picture.width * 4) != 0) {
-      if (texture) SDL_DestroyTexture(texture);
+    SDL_Texture* texture = MakeTexture(renderer, first, picture.width, cell.w, cell.h);
+    if (!texture) {
       ok = false;
       break;
     }
@@ -218,14 +246,17 @@ SDL_Texture* ImageTexture(int handle, bool opaque, int* width, int* height) {
   if (!image->opaque) {
     // An XRGB copy: its alpha reads as 255 whatever the picture's was.
     SDL_Renderer* renderer = GetVideo().renderer;
-    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
-                                          SDL_TEXTUREACCESS_TARGET, image->width, image->height);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(image->texture, nullptr, nullptr, &tw, &th);
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, tw, th);
     if (!copy) return nullptr;
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
     SDL_SetRenderTarget(renderer, copy);
     SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(image->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(image->texture, 255);
+    SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, image->texture, nullptr, nullptr);
     TargetBackBuffer();
     image->opaque = copy;

@@ -222,6 +222,9 @@ int InitializeKit() {
   gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, headless ? software : accelerated);
   if (!gVideo.renderer && !headless) gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, software);
   if (!gVideo.renderer) return FailStart("renderer");
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(gVideo.renderer, &info);
+  gVideo.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 
   gVideo.backBuffer = SDL_CreateTexture(gVideo.renderer, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, internal::SCREEN_WIDTH,

@@ -1,0 +1,133 @@
+#include "fixtures.h"
+
+#include <SDL.h>
+#include <png.h>
+
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace kit_test {
+
+Picture Solid(int width, int height, uint32_t argb) {
+  Picture p;
+  p.width = width;
+  p.height = height;
+  p.pixels.assign(static_cast<size_t>(width) * height, argb);
+  return p;
+}
+
+namespace {
+void PngAppend(png_structp png, png_bytep data, size_t length) {
+  auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+void PngFlush(png_structp) {}
+}  // namespace
+
+Bytes EncodePng(const Picture& picture, bool withAlpha) {
+  Bytes out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &out, PngAppend, PngFlush);
+  const int channels = withAlpha ? 4 : 3;
+  png_set_IHDR(png, info, picture.width, picture.height, 8,
+               withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> row(static_cast<size_t>(picture.width) * channels);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      uint32_t p = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+      png_byte* px = &row[static_cast<size_t>(x) * channels];
+      px[0] = (p >> 16) & 0xFF;
+      px[1] = (p >> 8) & 0xFF;
+      px[2] = p & 0xFF;
+      if (withAlpha) px[3] = p >> 24;
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+Bytes EncodeJpeg(const Picture& picture, int quality) {
+  jpeg_compress_struct cinfo;
+  jpeg_error_mgr errors;
+  cinfo.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = picture.width;
+  cinfo.image_height = picture.height;
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, quality, TRUE);
+  // No chroma subsampling, so flat colours survive exactly enough to test.
+  for (int c = 0; c < cinfo.num_components; ++c) {
+    cinfo.comp_info[c].h_samp_factor = 1;
+    cinfo.comp_info[c].v_samp_factor = 1;
+  }
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<JSAMPLE> row(static_cast<size_t>(picture.width) * 3);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    for (int x = 0; x < picture.width; ++x) {
+      uint32_t p = picture.pixels[static_cast<size_t>(cinfo.next_scanline) * picture.width + x];
+      row[x * 3] = (p >> 16) & 0xFF;
+      row[x * 3 + 1] = (p >> 8) & 0xFF;
+      row[x * 3 + 2] = p & 0xFF;
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  Bytes out(buffer, buffer + size);
+  std::free(buffer);
+  return out;
+}
+
+Bytes EncodeBmp(const Picture& picture) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 24, SDL_PIXELFORMAT_RGB24);
+  for (int y = 0; y < picture.height; ++y) {
+    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+    for (int x = 0; x < picture.width; ++x) {
+      uint32_t p = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+      row[x * 3] = (p >> 16) & 0xFF;
+      row[x * 3 + 1] = (p >> 8) & 0xFF;
+      row[x * 3 + 2] = p & 0xFF;
+    }
+  }
+  Bytes buffer(static_cast<size_t>(picture.width) * picture.height * 4 + 1024);
+  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  SDL_SaveBMP_RW(surface, rw, 0);
+  buffer.resize(static_cast<size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(surface);
+  return buffer;
+}
+
+void KitTest::SetUp() {
+  kit::testing::ResetKit();
+  kit::testing::UseHeadless(true);
+  ASSERT_EQ(kit::InitializeKit(), 0);
+  kit::SetColorKey(0, 255, 0);
+  kit::SetDrawTarget(kit::DRAW_TARGET_BACK);
+  kit::ClearDrawTarget();
+}
+
+void KitTest::TearDown() { kit::testing::ResetKit(); }
+
+int KitTest::MakeImage(const Picture& picture) {
+  Bytes png = EncodePng(picture, false);
+  return kit::CreateGraphFromImageData(png.data(), static_cast<int>(png.size()), nullptr, 0, 1, 0);
+}
+
+}  // namespace kit_test
