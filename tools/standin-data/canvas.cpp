@@ -72,6 +72,18 @@ void Canvas::Ring(int cx, int cy, int outer, int inner, Rgb c) {
     }
 }
 
+void Canvas::Arc(int cx, int cy, int outer, int inner, double from, double to, Rgb c) {
+  const int o2 = outer * outer, i2 = inner * inner;
+  for (int dy = -outer; dy <= outer; ++dy)
+    for (int dx = -outer; dx <= outer; ++dx) {
+      const int d2 = dx * dx + dy * dy;
+      if (d2 > o2 || d2 < i2) continue;
+      double a = std::atan2(dy, dx) * 180.0 / M_PI;
+      if (a < from) a += 360.0;
+      if (a >= from && a <= to) Plot(cx + dx, cy + dy, c);
+    }
+}
+
 void Canvas::Line(int x0, int y0, int x1, int y1, int thickness, Rgb c) {
   const int steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
   const int half = thickness / 2;

@@ -41,6 +41,8 @@ class Canvas {
   void VerticalGradient(int x, int y, int w, int h, Rgb top, Rgb bottom);
   void FillCircle(int cx, int cy, int r, Rgb c);
   void Ring(int cx, int cy, int outer, int inner, Rgb c);
+  // The part of a ring between two angles (degrees, clockwise from +x).
+  void Arc(int cx, int cy, int outer, int inner, double fromDegrees, double toDegrees, Rgb c);
   void FillEllipse(int cx, int cy, int rx, int ry, Rgb c);
   void Line(int x0, int y0, int x1, int y1, int thickness, Rgb c);
   void FillTriangle(int x0, int y0, int x1, int y1, int x2, int y2, Rgb c);

@@ -45,8 +45,11 @@ void DrawPoseCell(Canvas& c, const FighterSheet& s, int cell, int colour) {
     const double scale = std::min(1.0, h / 224.0);
     const Palette& p = kMirunPalettes[colour];
     if (s.caption[0] != '\0') {
-      // Large cells of special moves: a sweep in front of the figure.
-      c.Ring(w / 2, h - h / 3, std::min(w, h) / 2 - 4, std::min(w, h) / 2 - 4 - h / 20, p.accent);
+      // Large cells of special moves: a sweep around the figure that grows
+      // cell by cell.
+      const int r = std::min(w, h) / 2 - 4;
+      const double sweep = 360.0 * (cell + 1) / s.count;
+      c.Arc(w / 2, h - h / 3, r, r - std::max(6, h / 20), -90.0, -90.0 + sweep, p.accent);
     }
     DrawMirunFigure(c, w / 2, h - 2, scale, pose, p);
   }
