@@ -150,8 +150,12 @@ TEST_F(SelectTest, CancelReturnsToTheTitleWhateverTheOtherPlayerDid) {
     EXPECT_EQ(gSelectCancelled, 1);
     EXPECT_EQ(gFade, 15);
     EXPECT_EQ(confirmSounds + cursorSounds, c.titleItem == 1 ? 3 : 0);  // none for the cancel
-    std::vector<FrameRecord> frames = Run(25);
+    // Presses during the fade are not read.
+    const int32_t col = gSelectCol[0];
+    std::vector<FrameRecord> frames;
+    for (int k = 0; k < 25; ++k) frames.push_back(Step(k % 2 ? 0 : kDown | kConfirm));
     EXPECT_EQ(frames[23].sceneAfter, SCENE_SELECT);
+    EXPECT_EQ(gSelectCol[0], col);
     const std::vector<SceneCall> expected = {{'U', 1}, {'I', 3}, {'M', 3}, {'S', 3}, {'U', 3}};
     EXPECT_EQ(frames[24].calls, expected);
     EXPECT_EQ(gScene, SCENE_TITLE);

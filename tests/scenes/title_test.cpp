@@ -49,7 +49,9 @@ TEST_F(TitleTest, ConfirmFadesForTwentySixFramesThenSwitches) {
     gTitleCursor = c.item;
     gFighters[1].cpuControlled = c.cpuBefore;
     gFighters[0].cpuControlled = 0;
-    std::vector<FrameRecord> frames = Run(26, kConfirm);  // held throughout
+    // Confirm, then presses of right during the fade: input is not read.
+    std::vector<FrameRecord> frames;
+    for (int k = 0; k < 26; ++k) frames.push_back(Step(k == 0 ? kConfirm : (k % 2 ? kRight : 0)));
     for (int k = 0; k < 25; ++k) {
       EXPECT_EQ(frames[k].sceneAfter, SCENE_TITLE) << k;
       EXPECT_EQ(frames[k].fadeAfter, 15 + 10 * k) << k;
