@@ -102,7 +102,10 @@ Samples Voice(int character, int slot) {
   // One-pole low-pass: a softer, more vocal tone.
   float y = 0;
   for (float& x : s) x = y += 0.25f * (x - y);
-  for (float& x : s) x *= 2.2f;
+  float peak = 0;
+  for (float x : s) peak = std::max(peak, std::fabs(x));
+  if (peak > 0)
+    for (float& x : s) x *= 0.8f / peak;
   return s;
 }
 
