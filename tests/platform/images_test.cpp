@@ -1,0 +1,301 @@
+// Creating images from encoded bytes: the three formats, masks, the colour
+// key, cutting sheets into cells, the creation state, and bad bytes.
+#include <cstring>
+
+#include "fixtures.h"
+
+namespace kit_test {
+namespace {
+
+using kit::testing::ImageEvent;
+
+class ImagesTest : public KitTest {
+ protected:
+  int Create(const Bytes& image, const Bytes* mask = nullptr) {
+    return kit::CreateGraphFromImageData(image.data(), static_cast<int>(image.size()),
+                                         mask ? mask->data() : nullptr,
+                                         mask ? static_cast<int>(mask->size()) : 0, 1, 0);
+  }
+  // The colour the image shows at texel (x, y) when drawn 1:1 at the origin
+  // over grey.
+  uint32_t DrawnTexel(int handle, int x, int y, int width, int height) {
+    kit::ClearDrawTarget();
+    int grey = MakeImage(Solid(1, 1, GREY));
+    kit::DrawExtendGraph(0, 0, 640, 480, grey, 0);
+    kit::DrawExtendGraph(0, 0, width, height, handle, 1);
+    return Pixel(kit::testing::ReadBackBuffer(), x, y);
+  }
+};
+
+// A 4 x 2 picture: red, blue, key green, white over grey, black, yellow,
+// cyan, magenta.
+Picture Sample() {
+  Picture p = Solid(4, 2, RED);
+  p.at(1, 0) = BLUE;
+  p.at(2, 0) = GREEN;
+  p.at(3, 0) = WHITE;
+  p.at(0, 1) = GREY;
+  p.at(1, 1) = BLACK;
+  p.at(2, 1) = 0xFFFFFF00;
+  p.at(3, 1) = 0xFF00FFFF;
+  return p;
+}
+
+TEST_F(ImagesTest, EachFormatDecodesWithAndWithoutMask) {
+  Picture picture = Sample();
+  Picture half = Solid(4, 2, WHITE);
+  half.at(3, 0) = BLACK;  // white texel becomes transparent
+  struct Format {
+    const char* name;
+    Bytes (*encode)(const Picture&);
+    bool exact;
+  } formats[] = {
+      {"png", [](const Picture& p) { return EncodePng(p, false); }, true},
+      {"bmp", [](const Picture& p) { return EncodeBmp(p); }, true},
+      {"jpeg", [](const Picture& p) { return EncodeJpeg(p); }, false},
+  };
+  for (const Format& f : formats) {
+    Bytes image = f.encode(picture);
+    Bytes mask = f.encode(half);
+    int plain = Create(image);
+    int masked = Create(image, &mask);
+    ASSERT_GT(plain, 0) << f.name;
+    ASSERT_GT(masked, 0) << f.name;
+    int w = 0, h = 0;
+    EXPECT_EQ(kit::QueryGraphSize(plain, &w, &h), 0);
+    EXPECT_EQ(w, 4) << f.name;
+    EXPECT_EQ(h, 2) << f.name;
+    EXPECT_FALSE(kit::testing::QueryImage(plain).hadMask);
+    EXPECT_TRUE(kit::testing::QueryImage(masked).hadMask);
+    if (f.exact) {
+      EXPECT_EQ(DrawnTexel(plain, 0, 0, 4, 2), RED) << f.name;
+      EXPECT_EQ(DrawnTexel(plain, 2, 0, 4, 2), GREY) << f.name << ": key";
+      EXPECT_EQ(DrawnTexel(plain, 3, 1, 4, 2), 0xFF00FFFF) << f.name;
+    }
+    EXPECT_EQ(DrawnTexel(masked, 3, 0, 4, 2), GREY) << f.name << ": mask black";
+    EXPECT_NE(DrawnTexel(masked, 0, 0, 4, 2), GREY) << f.name << ": mask white";
+  }
+}
+
+// PNG alpha counts only while the alpha flag is on; a mask always counts.
+TEST_F(ImagesTest, FileAlphaFollowsTheAlphaFlag) {
+  Picture picture = Solid(2, 1, RED);
+  picture.at(1, 0) = 0x00FF0000;  // transparent red
+  Bytes png = EncodePng(picture, true);
+  int without = Create(png);
+  kit::SetGraphAlphaFlag(1);
+  int with = Create(png);
+  kit::SetGraphAlphaFlag(0);
+  EXPECT_EQ(kit::testing::QueryImage(without).alphaFlag, 0);
+  EXPECT_EQ(kit::testing::QueryImage(with).alphaFlag, 1);
+  EXPECT_EQ(DrawnTexel(without, 1, 0, 2, 1), RED);
+  EXPECT_EQ(DrawnTexel(with, 1, 0, 2, 1), GREY);
+}
+
+TEST_F(ImagesTest, KeyAppliesOnlyToImagesCreatedAfterIt) {
+  kit::testing::ResetKit();
+  kit::testing::UseHeadless(true);
+  ASSERT_EQ(kit::InitializeKit(), 0);
+  Picture picture = Solid(1, 1, 0xFF0000FE);
+  int before = MakeImage(picture);
+  kit::SetColorKey(0, 0, 254);
+  int after = MakeImage(picture);
+  EXPECT_EQ(DrawnTexel(before, 0, 0, 1, 1), 0xFF0000FE);
+  EXPECT_EQ(DrawnTexel(after, 0, 0, 1, 1), GREY);
+}
+
+TEST_F(ImagesTest, CellsRowByRowContinuingBelowTheDeclaredRows) {
+  // 10 columns, 9 rows of 2 x 2 cells; cell k is coloured k.
+  Picture sheet = Solid(20, 18, BLACK);
+  for (int k = 0; k < 90; ++k) {
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 2; ++x) sheet.at((k % 10) * 2 + x, (k / 10) * 2 + y) = 0xFF000000 | (k + 1);
+  }
+  Bytes png = EncodePng(sheet, false);
+  int handles[87];
+  ASSERT_EQ(kit::CreateDivGraphsFromImageData(png.data(), int(png.size()), 87, 10, 8, 2, 2, handles,
+                                              1, 0, nullptr, 0),
+            0);
+  EXPECT_EQ(kit::testing::LiveImageCount(), 87);
+  for (int k : {0, 9, 10, 79, 80, 86}) {
+    ASSERT_GT(handles[k], 0) << k;
+    int w = 0, h = 0;
+    kit::QueryGraphSize(handles[k], &w, &h);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 2);
+    EXPECT_EQ(DrawnTexel(handles[k], 1, 1, 2, 2), 0xFF000000u | (k + 1)) << "cell " << k;
+  }
+  // Releasing one cell leaves its neighbours.
+  const int live = kit::testing::LiveImageCount();
+  EXPECT_EQ(kit::ReleaseGraph(handles[80], 0), 0);
+  EXPECT_EQ(kit::testing::LiveImageCount(), live - 1);
+  EXPECT_EQ(DrawnTexel(handles[81], 0, 0, 2, 2), 0xFF000000u | 82);
+}
+
+TEST_F(ImagesTest, CellBeyondTheSheetGetsMinusOne) {
+  Bytes png = EncodePng(Solid(4, 4, RED), false);
+  int handles[6];
+  ASSERT_EQ(kit::CreateDivGraphsFromImageData(png.data(), int(png.size()), 6, 2, 1, 2, 2, handles,
+                                              1, 0, nullptr, 0),
+            0);
+  for (int k = 0; k < 4; ++k) EXPECT_GT(handles[k], 0) << k;
+  EXPECT_EQ(handles[4], -1);
+  EXPECT_EQ(handles[5], -1);
+  EXPECT_EQ(kit::testing::LiveImageCount(), 4);
+}
+
+TEST_F(ImagesTest, FailedCutCreatesNothingAndKeepsTheArray) {
+  Bytes png = EncodePng(Solid(20, 16, RED), false);
+  Bytes smallMask = EncodePng(Solid(20, 15, WHITE), false);
+  Bytes garbage(100, 0x42);
+  struct Case {
+    const char* name;
+    const Bytes* image;
+    const Bytes* mask;
+    int count, columns, rows, cellWidth, cellHeight;
+    bool failNext;
+  } cases[] = {
+      {"mask of another size", &png, &smallMask, 4, 2, 2, 2, 2, false},
+      {"sheet too narrow", &png, nullptr, 4, 11, 1, 2, 2, false},
+      {"sheet too short", &png, nullptr, 4, 1, 9, 2, 2, false},
+      {"zero columns", &png, nullptr, 4, 0, 1, 2, 2, false},
+      {"negative cell", &png, nullptr, 4, 1, 1, -2, 2, false},
+      {"undecodable", &garbage, nullptr, 4, 1, 1, 2, 2, false},
+      {"injected fault", &png, nullptr, 4, 1, 1, 2, 2, true},
+  };
+  for (const Case& c : cases) {
+    int handles[4] = {11, 22, 33, 44};
+    if (c.failNext) kit::testing::FailNextImageCreation();
+    EXPECT_EQ(kit::CreateDivGraphsFromImageData(
+                  c.image->data(), int(c.image->size()), c.count, c.columns, c.rows, c.cellWidth,
+                  c.cellHeight, handles, 1, 0, c.mask ? c.mask->data() : nullptr,
+                  c.mask ? int(c.mask->size()) : 0),
+              -1)
+        << c.name;
+    EXPECT_EQ(handles[0], 11) << c.name;
+    EXPECT_EQ(handles[3], 44) << c.name;
+    EXPECT_EQ(kit::testing::LiveImageCount(), 0) << c.name;
+  }
+  EXPECT_EQ(Create(png, &smallMask), -1);
+  EXPECT_EQ(kit::testing::LiveImageCount(), 0);
+}
+
+// Bytes that are not a whole, sane picture give -1 and never crash.
+TEST_F(ImagesTest, MalformedBytesGiveMinusOne) {
+  Bytes png = EncodePng(Sample(), false);
+  Bytes jpeg = EncodeJpeg(Solid(32, 32, RED));
+  Bytes bmp = EncodeBmp(Sample());
+  auto cut = [](Bytes b, size_t n) {
+    b.resize(n);
+    return b;
+  };
+  // A PNG header declaring 100000 x 100000 (CRC not fixed: the size check
+  // comes first or the CRC fails; both refuse).
+  Bytes hugePng = png;
+  hugePng[16] = 0x00, hugePng[17] = 0x01, hugePng[18] = 0x86, hugePng[19] = 0xA0;
+  hugePng[20] = 0x00, hugePng[21] = 0x01, hugePng[22] = 0x86, hugePng[23] = 0xA0;
+  Bytes hugeBmp = bmp;
+  hugeBmp[18] = 0xFF, hugeBmp[19] = 0xFF, hugeBmp[20] = 0xFF, hugeBmp[21] = 0x00;
+  Bytes hugeJpeg = jpeg;  // SOF0 height and width fields
+  for (size_t i = 0; i + 8 < hugeJpeg.size(); ++i) {
+    if (hugeJpeg[i] == 0xFF && hugeJpeg[i + 1] == 0xC0) {
+      hugeJpeg[i + 5] = 0xFF, hugeJpeg[i + 6] = 0xF0, hugeJpeg[i + 7] = 0xFF, hugeJpeg[i + 8] = 0xF0;
+      break;
+    }
+  }
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  } cases[] = {
+      {"empty", {}},
+      {"png signature only", cut(png, 8)},
+      {"png cut in the header", cut(png, 20)},
+      {"png cut in the data", cut(png, png.size() - 20)},
+      {"png huge", hugePng},
+      {"jpeg marker only", cut(jpeg, 3)},
+      {"jpeg cut", cut(jpeg, jpeg.size() / 2)},
+      {"jpeg huge", hugeJpeg},
+      {"bmp magic only", cut(bmp, 2)},
+      {"bmp cut", cut(bmp, bmp.size() - 5)},
+      {"bmp huge", hugeBmp},
+      {"garbage", Bytes(64, 0xA5)},
+      {"inverted png", [&] {
+         Bytes b = png;
+         for (auto& x : b) x = static_cast<uint8_t>(~x);
+         return b;
+       }()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(kit::CreateGraphFromImageData(c.bytes.data(), int(c.bytes.size()), nullptr, 0, 1, 0), -1)
+        << c.name;
+  }
+  EXPECT_EQ(kit::CreateGraphFromImageData(nullptr, 100, nullptr, 0, 1, 0), -1);
+  Bytes mask = cut(png, 30);
+  EXPECT_EQ(Create(png, &mask), -1) << "broken mask";
+  EXPECT_EQ(kit::testing::LiveImageCount(), 0);
+}
+
+TEST_F(ImagesTest, CreationStateAndLog) {
+  EXPECT_EQ(kit::testing::CurrentTextureDepth(), 16);
+  EXPECT_EQ(kit::testing::CurrentAlphaFlag(), 0);
+  kit::SelectTextureColorDepth(32);
+  kit::SetGraphAlphaFlag(1);
+  Bytes png = EncodePng(Solid(3, 2, RED), false);
+  int handle = Create(png);
+  kit::SelectTextureColorDepth(16);
+  kit::SetGraphAlphaFlag(0);
+  auto info = kit::testing::QueryImage(handle);
+  EXPECT_TRUE(info.live);
+  EXPECT_EQ(info.textureDepth, 32);
+  EXPECT_EQ(info.alphaFlag, 1);
+  EXPECT_EQ(kit::testing::CurrentTextureDepth(), 16);
+  kit::ReleaseAllGraphs(0);
+  EXPECT_FALSE(kit::testing::QueryImage(handle).live);
+  const auto& log = kit::testing::ImageLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].kind, ImageEvent::Create);
+  EXPECT_EQ(log[0].size, int(png.size()));
+  EXPECT_EQ(log[0].result, handle);
+  EXPECT_EQ(log[1].kind, ImageEvent::ReleaseAll);
+  int w = 0, h = 0, bits = 0;
+  kit::SetScreenMode(640, 480, 32, -1);
+  kit::QueryScreenState(&w, &h, &bits);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 480);
+  EXPECT_EQ(bits, 32);
+}
+
+// Handles are never given out twice, even after everything was released.
+TEST_F(ImagesTest, HandlesAreNeverReused) {
+  Bytes png = EncodePng(Solid(1, 1, RED), false);
+  std::vector<int> seen;
+  for (int round = 0; round < 50; ++round) {
+    int handle = Create(png);
+    ASSERT_GT(handle, 0);
+    for (int old : seen) ASSERT_NE(handle, old);
+    seen.push_back(handle);
+    if (round % 2) kit::ReleaseGraph(handle, 0);
+    if (round % 7 == 0) kit::ReleaseAllGraphs(0);
+  }
+}
+
+int gExitCode = 0;
+void RecordExit(int code) { gExitCode = code; }
+
+TEST_F(ImagesTest, OverflowShutsDownAndExits) {
+  kit::testing::SetExitFunction(RecordExit);
+  gExitCode = 0;
+  Bytes png = EncodePng(Solid(128, 64, RED), false);
+  std::vector<int> handles(8192);
+  ASSERT_EQ(kit::CreateDivGraphsFromImageData(png.data(), int(png.size()), 8192, 128, 64, 1, 1,
+                                              handles.data(), 1, 0, nullptr, 0),
+            0);
+  EXPECT_EQ(gExitCode, 0);
+  EXPECT_EQ(Create(png), -1);
+  EXPECT_EQ(gExitCode, -1);
+  EXPECT_EQ(kit::testing::LiveImageCount(), 0) << "the kit was shut down";
+  EXPECT_EQ(kit::PumpWindowMessages(), -1);
+}
+
+}  // namespace
+}  // namespace kit_test
