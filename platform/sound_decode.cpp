@@ -276,7 +276,8 @@ bool DecodeVorbis(const uint8_t* bytes, size_t size, Converter& convert,
 
 // ---- MP3 ------------------------------------------------------------------------
 
-bool DecodeMp3(const uint8_t* bytes, size_t size, Converter& convert) {
+bool DecodeMp3(const uint8_t* bytes, size_t size, Converter& convert,
+               std::vector<int16_t>& out, int mixChannels) {
   static const bool ready = mpg123_init() == MPG123_OK;
   if (!ready) return false;
   int error = 0;
@@ -292,6 +293,7 @@ bool DecodeMp3(const uint8_t* bytes, size_t size, Converter& convert) {
     mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
   }
   bool ok = mpg123_open_feed(mh) == MPG123_OK &&
+            mpg123_set_filesize(mh, static_cast<off_t>(size)) == MPG123_OK &&
             mpg123_feed(mh, bytes, size) == MPG123_OK;
   bool any = false;
   static thread_local unsigned char piece[32 * 1024];
@@ -304,6 +306,13 @@ bool DecodeMp3(const uint8_t* bytes, size_t size, Converter& convert) {
       ok = mpg123_getformat(mh, &rate, &channels, &encoding) == MPG123_OK &&
            encoding == MPG123_ENC_SIGNED_16 &&
            convert.Begin(AUDIO_S16SYS, channels, rate);
+      // The length from the file's info frame (or its size), when believable,
+      // sizes the output once.
+      off_t length = mpg123_length(mh);
+      if (ok && !any && length > 0 && convert.FitsFrames(static_cast<uint64_t>(length))) {
+        out.reserve(convert.OutputFrames(static_cast<uint64_t>(length)) *
+                    static_cast<size_t>(mixChannels));
+      }
       continue;
     }
     if (done > 0) {
@@ -347,7 +356,7 @@ bool DecodeSound(const uint8_t* bytes, size_t size, int rate, int channels,
   switch (kind) {
     case SoundFormat::Wav: ok = DecodeWav(bytes, size, convert); break;
     case SoundFormat::Vorbis: ok = DecodeVorbis(bytes, size, convert, out, channels); break;
-    case SoundFormat::Mp3: ok = DecodeMp3(bytes, size, convert); break;
+    case SoundFormat::Mp3: ok = DecodeMp3(bytes, size, convert, out, channels); break;
     case SoundFormat::Unknown: break;
   }
   // Whole frames only; a sound without a single frame is no sound.

@@ -1,12 +1,9 @@
-#include "sound/fixtures.h"
+#include "sound/encoders.h"
 
 #include <lame/lame.h>
 #include <vorbis/vorbisenc.h>
 
-#include "platform/audio_internal.h"
-#include "platform/kit.h"
-#include "platform/testing.h"
-
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -33,7 +30,9 @@ void Put32(Bytes& b, uint32_t v) {
   Put16(b, v & 0xFFFF);
   Put16(b, v >> 16);
 }
-void PutTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void PutTag(Bytes& b, const char* tag) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
+}
 }  // namespace
 
 Bytes MakeWav(const std::vector<int16_t>& pcm, int rate, int channels, int bits) {
@@ -160,19 +159,5 @@ Bytes EncodeMp3(const std::vector<int16_t>& pcm, int rate, int channels) {
   lame_close(lame);
   return out;
 }
-
-std::vector<int16_t> PlayAndMix(int handle, int mode, int frames) {
-  kit::PlaySoundHandle(handle, mode, 1);
-  std::vector<int16_t> out(static_cast<size_t>(frames) * kit::testing::MixChannels());
-  kit::testing::MixFrames(out.data(), frames);
-  return out;
-}
-
-void SoundTest::SetUp() {
-  kit::detail::ResetAudio();
-  kit::detail::StartAudio(true);
-}
-
-void SoundTest::TearDown() { kit::detail::ResetAudio(); }
 
 }  // namespace sound_fixtures

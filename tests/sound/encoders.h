@@ -1,11 +1,9 @@
-// Sound files made in memory for the tests: WAV written by hand, Ogg Vorbis
-// through libvorbisenc, MP3 through libmp3lame.
+// Sound files made in memory for the sound tests and benchmark: WAV written
+// by hand, Ogg Vorbis through libvorbisenc, MP3 through libmp3lame.
 #pragma once
 
 #include <cstdint>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace sound_fixtures {
 
@@ -23,16 +21,5 @@ Bytes MakeWavConstant(int frames, int16_t value);
 
 Bytes EncodeOgg(const std::vector<int16_t>& pcm, int rate, int channels);
 Bytes EncodeMp3(const std::vector<int16_t>& pcm, int rate, int channels);
-
-// Plays a sound alone (mode 1 or 3, from the start) and pulls `frames`
-// frames of the mix.
-std::vector<int16_t> PlayAndMix(int handle, int mode, int frames);
-
-// Every test starts and ends with an empty sound table and no device.
-class SoundTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-};
 
 }  // namespace sound_fixtures
