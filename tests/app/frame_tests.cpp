@@ -122,6 +122,8 @@ TEST_F(FrameTest, HooksCallTheSceneOfGSceneAfterTheirReleases) {
       {4, {}},
       {-1, {}},
   };
+  // The battle's slot as the game has it: no image loader.
+  gSceneEntryPoints[SCENE_BATTLE].loadImages = kSceneEntryPoints[SCENE_BATTLE].loadImages;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     gScene = c.scene;

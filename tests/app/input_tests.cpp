@@ -100,10 +100,13 @@ TEST_F(InputTest, PreviousStateBelongsToTheConsumers) {
 TEST_F(InputTest, EscapeRequestsQuitAndNothingClearsIt) {
   ReadSystemKeys();
   EXPECT_EQ(0, gQuitRequested);
+  // Keys are taken into the frame's snapshot when the frame clears.
   kit::testing::SetEscapeHeld(true);
+  kit::ClearDrawTarget();
   ReadSystemKeys();
   EXPECT_EQ(1, gQuitRequested);
   kit::testing::SetEscapeHeld(false);
+  kit::ClearDrawTarget();
   ReadSystemKeys();
   EXPECT_EQ(1, gQuitRequested);
 }

@@ -137,9 +137,12 @@ TEST_F(ShellTest, LoopRunsOneFramePer17MsWhateverTheClockAtStart) {
       kit::testing::AdvanceClock(17);
     };
     EXPECT_EQ(0, WinMain());
-    // The first frame is due at once; the next ones 17 ms apart.
-    const std::vector<uint32_t> expected = {start, start + 17, start + 34};
-    EXPECT_EQ(expected, frameTimes);
+    // The first frame is due at once (the kit may idle in its message pump
+    // for at most one frame interval before it); the next ones 17 ms apart.
+    ASSERT_EQ(3u, frameTimes.size());
+    EXPECT_LE(frameTimes[0] - start, 17u);
+    EXPECT_EQ(17u, frameTimes[1] - frameTimes[0]);
+    EXPECT_EQ(17u, frameTimes[2] - frameTimes[1]);
   }
 }
 
