@@ -150,7 +150,9 @@ TEST_F(SoundTest, TruncatedFilesPlayWhatTheyHold) {
   // Long enough that half the Ogg file lies past its header pages.
   std::vector<int16_t> pcm = Tone(44100, 2, 4.0, kFreqs);
   Bytes wav = MakeWav(pcm, 44100, 2, 16);
-  Bytes cutWav(wav.begin(), wav.begin() + 44 + 4 * 1000);  // header still claims 44100 frames
+  Bytes cutWav(wav.begin(), wav.begin() + 44 + 4 * 1000);  // header still claims 4 s
+  Bytes hugeClaim = cutWav;
+  for (int i = 40; i < 44; ++i) hugeClaim[i] = 0xFF;  // data chunk claims 4 GB
   Bytes ogg = EncodeOgg(pcm, 44100, 2);
   Bytes mp3 = EncodeMp3(pcm, 44100, 2);
   struct Case {
@@ -160,6 +162,7 @@ TEST_F(SoundTest, TruncatedFilesPlayWhatTheyHold) {
   };
   const Case cases[] = {
       {"wav", cutWav, 1000, 1000},
+      {"wav claiming 4 GB", hugeClaim, 1000, 1000},
       {"ogg", Bytes(ogg.begin(), ogg.begin() + ogg.size() / 2), 44100, 3 * 44100},
       {"mp3", Bytes(mp3.begin(), mp3.begin() + mp3.size() / 2), 44100, 3 * 44100},
   };
