@@ -8,6 +8,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -74,14 +75,16 @@ void ResetPeakResident() {
 void LoadMusic(benchmark::State& state, const Bytes& (*file)()) {
   const Bytes& bytes = file();
   kit::detail::ResetAudio();
-  double held = 0, resident = 0, peak = 0, seconds = 0;
+  double held = 0, resident = 0, peak = 0, seconds = 0, loadMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     malloc_trim(0);
     long before = ResidentKiB();
     ResetPeakResident();
     state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
     int sound = kit::CreateSoundFromFileData(bytes.data(), static_cast<int>(bytes.size()));
+    loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     if (sound == -1) state.SkipWithError("the music did not decode");
     resident = static_cast<double>(ResidentKiB() - before) / 1024;
@@ -98,8 +101,7 @@ void LoadMusic(benchmark::State& state, const Bytes& (*file)()) {
   state.counters["rss_delta_MiB"] = resident;
   state.counters["rss_peak_delta_MiB"] = peak;
   state.counters["decode_ms_per_audio_s"] =
-      benchmark::Counter(seconds * static_cast<double>(state.iterations()) / 1000,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+      loadMs / (seconds * static_cast<double>(state.iterations()));
 }
 BENCHMARK_CAPTURE(LoadMusic, ogg_3min, BattleMusic)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(LoadMusic, mp3_30s, VersusMusic)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -155,15 +157,17 @@ void MixVoices(benchmark::State& state) {
   }
   const int rate = kit::testing::MixRate();
   std::vector<int16_t> out(1024 * 2);
+  double mixSeconds = 0;
   for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
     for (int done = 0; done < rate; done += 1024) {
       kit::testing::MixFrames(out.data(), std::min(1024, rate - done));
     }
     benchmark::DoNotOptimize(out.data());
+    mixSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  state.counters["core_share_pct"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) / 100,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Share of one core the mixer takes while the sound plays in real time.
+  state.counters["core_share_pct"] = 100 * mixSeconds / static_cast<double>(state.iterations());
   kit::detail::ResetAudio();
 }
 BENCHMARK(MixVoices)->Arg(16)->Arg(74)->Unit(benchmark::kMicrosecond);

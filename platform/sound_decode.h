@@ -17,9 +17,11 @@ SoundFormat DetectSoundFormat(const uint8_t* bytes, size_t size);
 // make it decode (and hold) gigabytes.
 constexpr int kMaxSoundSeconds = 15 * 60;
 
-// Decodes and converts. False (and `out` empty) when the data does not
-// decode, holds no sample, or would be longer than kMaxSoundSeconds.
-// Keeps no pointer into `bytes`.
+// Decodes and converts the whole file at once, as the game expects of a
+// sound's creation: three minutes of music cost about 0.3 s and 30 MiB here,
+// which the loading frame and the memory budget both afford. False (and
+// `out` empty) when the data does not decode, holds no sample, or would be
+// longer than kMaxSoundSeconds. Keeps no pointer into `bytes`.
 bool DecodeSound(const uint8_t* bytes, size_t size, int rate, int channels,
                  std::vector<int16_t>& out, SoundFormat* format);
 
