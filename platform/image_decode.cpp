@@ -107,10 +107,12 @@ void JpegErrorExit(j_common_ptr cinfo) {
 }
 
 // libjpeg pads a file that ends early with grey and only warns; a cut file
-// is a failed decode here.
+// is a failed decode here, stopped at once.
 void JpegMessage(j_common_ptr cinfo, int level) {
-  auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
-  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) errors->endMissing = true;
+  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) {
+    reinterpret_cast<JpegErrors*>(cinfo->err)->endMissing = true;
+    JpegErrorExit(cinfo);
+  }
 }
 
 void JpegOutput(j_common_ptr) {}

@@ -9,7 +9,7 @@ namespace kit::internal {
 
 // Larger declared sizes are refused before anything is allocated.
 constexpr int MAX_IMAGE_SIDE = 16384;
-constexpr int64_t MAX_IMAGE_PIXELS = int64_t{32} * 1024 * 1024;
+constexpr int64_t MAX_IMAGE_PIXELS = int64_t{16} * 1024 * 1024;
 
 struct DecodedImage {
   int width = 0;

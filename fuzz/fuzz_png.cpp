@@ -1,0 +1,90 @@
+// Fuzzes PNG decoding through image creation. Chunk checksums are made
+// right before decoding, so mutations reach the chunk contents.
+#include <png.h>
+#include <zlib.h>
+
+#include "image_fuzz.h"
+
+namespace {
+
+using image_fuzz::Bytes;
+
+void Append(png_structp png, png_bytep data, size_t length) {
+  auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+void Flush(png_structp) {}
+
+Bytes Encode(int width, int height, int colorType, int bitDepth, int interlace, bool trns) {
+  Bytes out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &out, Append, Flush);
+  png_set_IHDR(png, info, width, height, bitDepth, colorType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (colorType == PNG_COLOR_TYPE_PALETTE) {
+    png_color palette[4] = {{0, 255, 0}, {255, 0, 0}, {0, 0, 255}, {9, 9, 9}};
+    png_set_PLTE(png, info, palette, 4);
+    if (trns) {
+      png_byte alpha[2] = {0, 128};
+      png_set_tRNS(png, info, alpha, 2, nullptr);
+    }
+  }
+  png_write_info(png, info);
+  const int channels = colorType == PNG_COLOR_TYPE_RGBA ? 4 : colorType == PNG_COLOR_TYPE_RGB ? 3
+                     : colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
+  Bytes row(static_cast<size_t>(width) * channels * 2 + 8);
+  const int passes = png_set_interlace_handling(png);
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = 0; y < height; ++y) {
+      for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>((i * 7 + y * 13) & 3);
+      png_write_row(png, row.data());
+    }
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+const std::vector<Bytes>& Bases() {
+  static const std::vector<Bytes> bases = {
+      Encode(5, 4, PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_NONE, false),
+      Encode(5, 4, PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_ADAM7, false),
+      Encode(6, 3, PNG_COLOR_TYPE_PALETTE, 2, PNG_INTERLACE_NONE, true),
+      Encode(3, 5, PNG_COLOR_TYPE_GRAY, 16, PNG_INTERLACE_NONE, false),
+      Encode(4, 4, PNG_COLOR_TYPE_GRAY_ALPHA, 8, PNG_INTERLACE_ADAM7, false),
+  };
+  return bases;
+}
+
+// Rewrites every complete chunk's CRC.
+void FixChecksums(Bytes* bytes) {
+  size_t pos = 8;
+  while (pos + 12 <= bytes->size()) {
+    const uint8_t* p = bytes->data() + pos;
+    const size_t length = (size_t{p[0]} << 24) | (size_t{p[1]} << 16) | (size_t{p[2]} << 8) | p[3];
+    if (length > bytes->size() - pos - 12) break;
+    const uLong crc = crc32(0, p + 4, static_cast<uInt>(length + 4));
+    uint8_t* c = bytes->data() + pos + 8 + length;
+    c[0] = static_cast<uint8_t>(crc >> 24);
+    c[1] = static_cast<uint8_t>(crc >> 16);
+    c[2] = static_cast<uint8_t>(crc >> 8);
+    c[3] = static_cast<uint8_t>(crc);
+    pos += length + 12;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  image_fuzz::StartKitOnce();
+  static const Bytes kMagic = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  Bytes bytes = image_fuzz::Candidate(data, size, kMagic, Bases());
+  FixChecksums(&bytes);
+  image_fuzz::Exercise(bytes);
+  return 0;
+}
