@@ -210,6 +210,16 @@ int InitializeKit() {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return FailStart("video");
+  // Without a display SDL falls back to drawing off screen; unless that was
+  // asked for, a player would see nothing, so the start fails.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  if (!headless && driver &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+      !(wanted && std::strcmp(wanted, driver) == 0)) {
+    SDL_SetError("no display (DISPLAY or WAYLAND_DISPLAY not set?)");
+    return FailStart("video");
+  }
 
   Uint32 windowFlags = gChoices.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
   gVideo.window = SDL_CreateWindow(gChoices.title.c_str(), SDL_WINDOWPOS_CENTERED,
