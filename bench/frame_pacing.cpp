@@ -4,9 +4,8 @@
 // against their due time, and the CPU the loop costs per second.
 //
 //   frame_pacing [seconds] [--busy]     (--busy: no wait in the pump)
-#include <sys/resource.h>
-
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -94,7 +93,8 @@ int main(int argc, char** argv) {
 
   std::vector<double> intervals;
   for (size_t i = 1; i < starts.size(); ++i)
-    intervals.push_back(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count());
+    intervals.push_back(
+        std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count());
   size_t lateBy1 = 0;
   for (double l : lateness) lateBy1 += l > 1 ? 1 : 0;
   std::printf("mode                 %s\n", busy ? "busy polling" : "pump waits before due frames");

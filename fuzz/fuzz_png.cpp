@@ -24,8 +24,8 @@ Bytes Encode(int width, int height, int colorType, int bitDepth, int interlace, 
     return {};
   }
   png_set_write_fn(png, &out, Append, Flush);
-  png_set_IHDR(png, info, width, height, bitDepth, colorType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, width, height, bitDepth, colorType, interlace,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (colorType == PNG_COLOR_TYPE_PALETTE) {
     png_color palette[4] = {{0, 255, 0}, {255, 0, 0}, {0, 0, 255}, {9, 9, 9}};
     png_set_PLTE(png, info, palette, 4);
@@ -35,8 +35,10 @@ Bytes Encode(int width, int height, int colorType, int bitDepth, int interlace, 
     }
   }
   png_write_info(png, info);
-  const int channels = colorType == PNG_COLOR_TYPE_RGBA ? 4 : colorType == PNG_COLOR_TYPE_RGB ? 3
-                     : colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
+  const int channels = colorType == PNG_COLOR_TYPE_RGBA         ? 4
+                       : colorType == PNG_COLOR_TYPE_RGB        ? 3
+                       : colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                                : 1;
   Bytes row(static_cast<size_t>(width) * channels * 2 + 8);
   const int passes = png_set_interlace_handling(png);
   for (int pass = 0; pass < passes; ++pass) {

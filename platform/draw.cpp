@@ -65,7 +65,8 @@ uint8_t ApplyBlend(SDL_Texture* texture, int trans) {
 
 // Draws the picture onto a four-corner shape (top-left, top-right,
 // bottom-right, bottom-left) with the texture corners given by u and v.
-void RenderQuad(SDL_Texture* texture, const float (&x)[4], const float (&y)[4], const float (&u)[4], const float (&v)[4], SDL_Color colour) {
+void RenderQuad(SDL_Texture* texture, const float (&x)[4], const float (&y)[4], const float (&u)[4],
+                const float (&v)[4], SDL_Color colour) {
   SDL_Renderer* renderer = internal::GetVideo().renderer;
   // Tint and weight travel in the vertex colours; the texture's own
   // modulation stays neutral.
@@ -151,12 +152,13 @@ int Extend(int x1, int y1, int x2, int y2, int graph, int trans) {
   SDL_RenderSetClipRect(renderer, &clip);
   const uint8_t weight = ApplyBlend(texture, trans);
   const bool mirrored = x2 < x1, upsideDown = y2 < y1;
-  const bool cut = left < clip.x || right > clip.x + clip.w || top < clip.y || bottom > clip.y + clip.h;
+  const bool cut =
+      left < clip.x || right > clip.x + clip.w || top < clip.y || bottom > clip.y + clip.h;
   SDL_SetTextureAlphaMod(texture, weight);
   SDL_SetTextureColorMod(texture, Clamp255(gState.tint[0]), Clamp255(gState.tint[1]),
                          Clamp255(gState.tint[2]));
-  const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>(
-      (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (upsideDown ? SDL_FLIP_VERTICAL : 0));
+  const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
+                                                              (upsideDown ? SDL_FLIP_VERTICAL : 0));
   if (cut && internal::GetVideo().software) {
     // SDL's software copy cuts a stretched picture by rounding to whole
     // source texels and loses slivers narrower than one; hand it only
@@ -174,8 +176,8 @@ int Extend(int x1, int y1, int x2, int y2, int graph, int trans) {
     return 0;
   }
   const SDL_Rect src{0, 0, width, height};
-  const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top),
-                     static_cast<int>(right - left), static_cast<int>(bottom - top)};
+  const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                     static_cast<int>(bottom - top)};
   if (flip == SDL_FLIP_NONE) {
     SDL_RenderCopy(renderer, texture, &src, &dst);
   } else {
@@ -309,7 +311,8 @@ namespace testing {
 std::vector<uint32_t> ReadBackBuffer() {
   const auto& video = internal::GetVideo();
   if (!video.running) return {};
-  std::vector<uint32_t> pixels(static_cast<size_t>(internal::SCREEN_WIDTH) * internal::SCREEN_HEIGHT);
+  std::vector<uint32_t> pixels(static_cast<size_t>(internal::SCREEN_WIDTH) *
+                               internal::SCREEN_HEIGHT);
   internal::TargetBackBuffer();
   SDL_RenderSetClipRect(video.renderer, nullptr);
   if (SDL_RenderReadPixels(video.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),

@@ -3,15 +3,15 @@
 // nothing a file holds can end the program.
 #include "platform/image_decode.h"
 
-#include <csetjmp>
-#include <cstddef>
-#include <cstdio>  // before jpeglib.h, which needs FILE
-#include <cstring>
-
 #include <SDL.h>
 #include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>  // before jpeglib.h, which needs FILE
+#include <cstring>
 
 namespace kit::internal {
 namespace {
@@ -62,7 +62,8 @@ bool DecodePngSteps(png_structp png, png_infop info, DecodedImage* out,
   if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) return false;
   rgba->resize(static_cast<size_t>(width) * height * 4);
   rows->resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) (*rows)[y] = rgba->data() + static_cast<size_t>(y) * width * 4;
+  for (png_uint_32 y = 0; y < height; ++y)
+    (*rows)[y] = rgba->data() + static_cast<size_t>(y) * width * 4;
   png_read_image(png, rows->data());
   png_read_end(png, nullptr);
   out->width = static_cast<int>(width);

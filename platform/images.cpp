@@ -19,7 +19,7 @@ constexpr int MAX_CELLS = 65536;
 
 struct Image {
   bool live = false;
-  uint32_t generation = 1;  // of the handle the slot gives out next
+  uint32_t generation = 1;         // of the handle the slot gives out next
   SDL_Texture* texture = nullptr;  // alpha from mask, file and colour key
   SDL_Texture* opaque = nullptr;   // alpha 255 everywhere, made on first need
   bool fullyOpaque = false;        // texture is already opaque
@@ -91,7 +91,8 @@ bool ApplyTransparency(internal::DecodedImage* picture, const void* mask, int ma
     for (uint32_t& p : picture->pixels) p |= 0xFF000000;
   }
   if (state.keySet) {
-    const uint32_t key = (uint32_t{state.key[0]} << 16) | (uint32_t{state.key[1]} << 8) | state.key[2];
+    const uint32_t key =
+        (uint32_t{state.key[0]} << 16) | (uint32_t{state.key[1]} << 8) | state.key[2];
     for (uint32_t& p : picture->pixels) {
       if ((p & 0x00FFFFFF) == key) p &= 0x00FFFFFF;
     }
@@ -183,7 +184,8 @@ bool CreateImages(const internal::DecodedImage& picture, const std::vector<CellR
     image.textureDepth = state.textureDepth;
     image.alphaFlag = state.alphaFlag;
     ++gImages.live;
-    const int handle = static_cast<int>((image.generation << SLOT_BITS) | static_cast<uint32_t>(slot));
+    const int handle =
+        static_cast<int>((image.generation << SLOT_BITS) | static_cast<uint32_t>(slot));
     made.push_back(handle);
     handles->push_back(handle);
   }
@@ -195,9 +197,8 @@ bool CreateImages(const internal::DecodedImage& picture, const std::vector<CellR
 }
 
 // Everything both creation calls share; the handles in *handles.
-int Create(const void* image, int imageSize, const void* mask, int maskSize, int count,
-           int columns, int rows, int cellWidth, int cellHeight, bool wholeImage,
-           std::vector<int>* handles) {
+int Create(const void* image, int imageSize, const void* mask, int maskSize, int count, int columns,
+           int rows, int cellWidth, int cellHeight, bool wholeImage, std::vector<int>* handles) {
   if (internal::TakeImageCreationFault()) return -1;
   if (!internal::GetVideo().running) return -1;
   internal::DecodedImage picture;
@@ -283,8 +284,8 @@ int CreateGraphFromImageData(const void* image, int imageSize, const void* alpha
   return result;
 }
 
-int CreateDivGraphsFromImageData(const void* image, int imageSize, int count, int columns,
-                                 int rows, int cellWidth, int cellHeight, int* handles, int, int,
+int CreateDivGraphsFromImageData(const void* image, int imageSize, int count, int columns, int rows,
+                                 int cellWidth, int cellHeight, int* handles, int, int,
                                  const void* alphaImage, int alphaSize) {
   std::vector<int> made;
   int result = handles ? Create(image, imageSize, alphaImage, alphaSize, count, columns, rows,
@@ -335,8 +336,8 @@ namespace testing {
 ImageInfo QueryImage(int handle) {
   Image* image = Find(handle);
   if (!image) return ImageInfo{false, 0, 0, false, 0, 0};
-  return ImageInfo{true, image->width, image->height, image->hadMask, image->textureDepth,
-                   image->alphaFlag};
+  return ImageInfo{true,           image->width,        image->height,
+                   image->hadMask, image->textureDepth, image->alphaFlag};
 }
 int LiveImageCount() { return gImages.live; }
 int CurrentTextureDepth() { return internal::GetDrawState().textureDepth; }

@@ -16,7 +16,7 @@ struct PadSlot {
   SDL_JoystickID id = -1;
   SDL_GameController* controller = nullptr;
   SDL_Joystick* joystick = nullptr;  // only for joysticks without a mapping
-  int latched = 0;  // pressed since the last snapshot
+  int latched = 0;                   // pressed since the last snapshot
 };
 
 struct InputState {
@@ -37,19 +37,36 @@ InputState gInput;
 
 int KeyBit(SDL_Scancode key) {
   switch (key) {
-    case SDL_SCANCODE_DOWN: case SDL_SCANCODE_KP_2: return PAD_DOWN;
-    case SDL_SCANCODE_LEFT: case SDL_SCANCODE_KP_4: return PAD_LEFT;
-    case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_KP_6: return PAD_RIGHT;
-    case SDL_SCANCODE_UP: case SDL_SCANCODE_KP_8: return PAD_UP;
-    case SDL_SCANCODE_Z: return PadButtonBit(1);
-    case SDL_SCANCODE_X: return PadButtonBit(2);
-    case SDL_SCANCODE_C: return PadButtonBit(3);
-    case SDL_SCANCODE_A: return PadButtonBit(4);
-    case SDL_SCANCODE_S: return PadButtonBit(5);
-    case SDL_SCANCODE_D: return PadButtonBit(6);
-    case SDL_SCANCODE_Q: return PadButtonBit(7);
-    case SDL_SCANCODE_W: return PadButtonBit(8);
-    default: return 0;
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_KP_2:
+      return PAD_DOWN;
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_KP_4:
+      return PAD_LEFT;
+    case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_KP_6:
+      return PAD_RIGHT;
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_KP_8:
+      return PAD_UP;
+    case SDL_SCANCODE_Z:
+      return PadButtonBit(1);
+    case SDL_SCANCODE_X:
+      return PadButtonBit(2);
+    case SDL_SCANCODE_C:
+      return PadButtonBit(3);
+    case SDL_SCANCODE_A:
+      return PadButtonBit(4);
+    case SDL_SCANCODE_S:
+      return PadButtonBit(5);
+    case SDL_SCANCODE_D:
+      return PadButtonBit(6);
+    case SDL_SCANCODE_Q:
+      return PadButtonBit(7);
+    case SDL_SCANCODE_W:
+      return PadButtonBit(8);
+    default:
+      return 0;
   }
 }
 
@@ -71,24 +88,37 @@ int KeyboardBits() {
 
 // Controller buttons in the order of the game's buttons 1, 2, ...
 const SDL_GameControllerButton kControllerButtons[] = {
-    SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,
-    SDL_CONTROLLER_BUTTON_X,          SDL_CONTROLLER_BUTTON_Y,
-    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_BACK,       SDL_CONTROLLER_BUTTON_START,
-    SDL_CONTROLLER_BUTTON_GUIDE,      SDL_CONTROLLER_BUTTON_LEFTSTICK,
-    SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDL_CONTROLLER_BUTTON_MISC1,
-    SDL_CONTROLLER_BUTTON_PADDLE1,    SDL_CONTROLLER_BUTTON_PADDLE2,
-    SDL_CONTROLLER_BUTTON_PADDLE3,    SDL_CONTROLLER_BUTTON_PADDLE4,
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_GUIDE,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+    SDL_CONTROLLER_BUTTON_MISC1,
+    SDL_CONTROLLER_BUTTON_PADDLE1,
+    SDL_CONTROLLER_BUTTON_PADDLE2,
+    SDL_CONTROLLER_BUTTON_PADDLE3,
+    SDL_CONTROLLER_BUTTON_PADDLE4,
     SDL_CONTROLLER_BUTTON_TOUCHPAD,
 };
 
 int ControllerButtonBit(int button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PAD_UP;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PAD_DOWN;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PAD_LEFT;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PAD_RIGHT;
-    default: break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PAD_UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PAD_DOWN;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PAD_LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PAD_RIGHT;
+    default:
+      break;
   }
   int n = 1;
   for (SDL_GameControllerButton b : kControllerButtons) {
@@ -125,7 +155,8 @@ int HeldPadBits(const PadSlot& pad) {
       if (SDL_JoystickGetButton(j, b)) bits |= PadButtonBit(b + 1);
     }
     if (SDL_JoystickNumHats(j) > 0) bits |= HatBits(SDL_JoystickGetHat(j, 0));
-    if (SDL_JoystickNumAxes(j) >= 2) bits |= StickBits(SDL_JoystickGetAxis(j, 0), SDL_JoystickGetAxis(j, 1));
+    if (SDL_JoystickNumAxes(j) >= 2)
+      bits |= StickBits(SDL_JoystickGetAxis(j, 0), SDL_JoystickGetAxis(j, 1));
   }
   return bits;
 }
@@ -191,7 +222,8 @@ bool HandleInputEvent(const SDL_Event& event) {
         pad->latched |= ControllerButtonBit(event.cbutton.button);
       return true;
     case SDL_JOYBUTTONDOWN:
-      if (PadSlot* pad = SlotOf(event.jbutton.which); pad && pad->joystick && event.jbutton.button < MAX_BUTTON)
+      if (PadSlot* pad = SlotOf(event.jbutton.which);
+          pad && pad->joystick && event.jbutton.button < MAX_BUTTON)
         pad->latched |= PadButtonBit(event.jbutton.button + 1);
       return true;
     case SDL_JOYHATMOTION:

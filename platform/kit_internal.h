@@ -18,9 +18,9 @@ constexpr int SCREEN_WIDTH = 640;
 constexpr int SCREEN_HEIGHT = 480;
 
 struct Video {
-  bool running = false;        // between a successful InitializeKit and ShutdownKit
-  bool headless = false;       // chosen at InitializeKit
-  bool software = false;       // SDL's software renderer draws
+  bool running = false;   // between a successful InitializeKit and ShutdownKit
+  bool headless = false;  // chosen at InitializeKit
+  bool software = false;  // SDL's software renderer draws
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* backBuffer = nullptr;  // the 640 x 480 picture the game draws

@@ -1,11 +1,12 @@
 // The test hooks that belong to no single concern: the logs, the one-shot
 // faults, the exit function and ResetKit.
+#include "platform/testing.h"
+
 #include <cstdlib>
 
 #include "platform/audio_internal.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
-#include "platform/testing.h"
 
 namespace kit {
 namespace {

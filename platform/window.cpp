@@ -82,18 +82,29 @@ void HandleEvent(const SDL_Event& event) {
       return;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: gWindow.closed = true; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: gWindow.focusLost = true; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: gWindow.focusLost = false; break;
-        case SDL_WINDOWEVENT_MINIMIZED: gWindow.minimized = true; break;
+        case SDL_WINDOWEVENT_CLOSE:
+          gWindow.closed = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          gWindow.focusLost = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          gWindow.focusLost = false;
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          gWindow.minimized = true;
+          break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: gWindow.minimized = false; break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          gWindow.minimized = false;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           // The back buffer holds the last whole frame between frames.
           ShowBackBuffer();
           break;
-        default: break;
+        default:
+          break;
       }
       return;
     default:
@@ -222,23 +233,24 @@ int InitializeKit() {
   }
 
   Uint32 windowFlags = gChoices.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  gVideo.window = SDL_CreateWindow(gChoices.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, internal::SCREEN_WIDTH,
-                                   internal::SCREEN_HEIGHT, windowFlags);
+  gVideo.window =
+      SDL_CreateWindow(gChoices.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       internal::SCREEN_WIDTH, internal::SCREEN_HEIGHT, windowFlags);
   if (!gVideo.window) return FailStart("window");
 
   const Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
   const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, headless ? software : accelerated);
-  if (!gVideo.renderer && !headless) gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, software);
+  if (!gVideo.renderer && !headless)
+    gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, software);
   if (!gVideo.renderer) return FailStart("renderer");
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(gVideo.renderer, &info);
   gVideo.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 
-  gVideo.backBuffer = SDL_CreateTexture(gVideo.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET, internal::SCREEN_WIDTH,
-                                        internal::SCREEN_HEIGHT);
+  gVideo.backBuffer =
+      SDL_CreateTexture(gVideo.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                        internal::SCREEN_WIDTH, internal::SCREEN_HEIGHT);
   if (!gVideo.backBuffer) return FailStart("back buffer");
   SDL_SetTextureScaleMode(gVideo.backBuffer, SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(gVideo.backBuffer, SDL_BLENDMODE_NONE);
@@ -273,8 +285,8 @@ int PumpWindowMessages() {
   if (internal::FrameWaitEnabled()) {
     int32_t remaining = static_cast<int32_t>(gWindow.frameDue - internal::ClockNow());
     if (remaining > WAIT_MARGIN_MS) {
-      uint32_t wait = std::min<uint32_t>(static_cast<uint32_t>(remaining - WAIT_MARGIN_MS),
-                                         FRAME_INTERVAL_MS);
+      uint32_t wait =
+          std::min<uint32_t>(static_cast<uint32_t>(remaining - WAIT_MARGIN_MS), FRAME_INTERVAL_MS);
       if (internal::WaitForEvent(wait, &event)) {
         HandleEvent(event);
         HandlePendingEvents();

@@ -127,10 +127,10 @@ TEST_F(DrawTest, ClipCutsStretchedPicturesInPlace) {
     int x;
     uint32_t expected;
   } cases[] = {
-      {0, 100, 40, 60, 45, RED},   {0, 100, 40, 60, 55, BLUE},
-      {100, 0, 40, 60, 45, BLUE},  {100, 0, 40, 60, 55, RED},  // mirrored
-      {0, 640, 10, 12, 11, RED},   {0, 640, 600, 603, 601, BLUE},
-      {-300, 340, 0, 640, 19, RED},   {-300, 340, 0, 640, 20, BLUE},  // cut by the screen's edge
+      {0, 100, 40, 60, 45, RED},    {0, 100, 40, 60, 55, BLUE},
+      {100, 0, 40, 60, 45, BLUE},   {100, 0, 40, 60, 55, RED},  // mirrored
+      {0, 640, 10, 12, 11, RED},    {0, 640, 600, 603, 601, BLUE},
+      {-300, 340, 0, 640, 19, RED}, {-300, 340, 0, 640, 20, BLUE},  // cut by the screen's edge
   };
   for (const Case& c : cases) {
     kit::ClearDrawTarget();
@@ -160,8 +160,8 @@ TEST_F(DrawTest, ColourKeyAndMaskHonouredOnlyWithTrans1) {
   Picture picture = Solid(2, 1, RED);
   picture.at(1, 0) = GREEN;  // the key
   int keyed = MakeImage(picture);
-  Picture grey = Solid(2, 1, 0xFF000000);   // left texel fully transparent
-  grey.at(1, 0) = 0xFFFFFFFF;               // right opaque
+  Picture grey = Solid(2, 1, 0xFF000000);  // left texel fully transparent
+  grey.at(1, 0) = 0xFFFFFFFF;              // right opaque
   Picture masked = Solid(2, 1, RED);
   Bytes image = EncodePng(masked, false), mask = EncodePng(grey, false);
   int withMask = kit::CreateGraphFromImageData(image.data(), int(image.size()), mask.data(),
@@ -217,8 +217,8 @@ TEST_F(DrawTest, ReversedCoordinatesMirrorOverTheSamePixels) {
     uint32_t topLeft, topRight, bottomLeft;
   } cases[] = {
       {100, 100, 120, 120, RED, BLUE, WHITE},
-      {120, 100, 100, 120, BLUE, RED, BLACK},  // mirrored left to right
-      {100, 120, 120, 100, WHITE, BLACK, RED},  // upside down
+      {120, 100, 100, 120, BLUE, RED, BLACK},    // mirrored left to right
+      {100, 120, 120, 100, WHITE, BLACK, RED},   // upside down
       {120, 120, 100, 100, BLACK, WHITE, BLUE},  // both
   };
   for (const Case& c : cases) {
@@ -242,7 +242,7 @@ TEST_F(DrawTest, ZeroSizeDrawsNothing) {
   EXPECT_EQ(kit::DrawExtendGraph(10, 10, 10, 50, white, 1), 0);
   EXPECT_EQ(kit::DrawExtendGraph(10, 10, 50, 10, white, 1), 0);
   EXPECT_EQ(kit::DrawModiGraph(10, 10, 50, 10, 50, 10, 10, 10, white, 1), 0);  // a line
-  EXPECT_EQ(kit::DrawExtendGraph(-1000, -824, 1640, 1304, white, 1), 0);      // far outside
+  EXPECT_EQ(kit::DrawExtendGraph(-1000, -824, 1640, 1304, white, 1), 0);       // far outside
   auto screen = kit::testing::ReadBackBuffer();
   EXPECT_EQ(Pixel(screen, 320, 240), WHITE);
 }

@@ -67,8 +67,8 @@ TEST_F(FilesTest, PathMapping) {
       {"C:\\game.dat", nullptr},
       {"dat\\\\se\\nage.dat", nullptr},
       {"dat\\se\\", nullptr},
-      {"dat", nullptr},           // a directory
-      {"link.dat", nullptr},      // leads outside
+      {"dat", nullptr},       // a directory
+      {"link.dat", nullptr},  // leads outside
   };
   for (const Case& c : cases) {
     std::string got = kit::testing::ResolveGamePath(c.path);

@@ -1,10 +1,10 @@
 #include "fixtures.h"
 
 #include <SDL.h>
+#include <jpeglib.h>
 #include <png.h>
 
 #include <cstdio>
-#include <jpeglib.h>
 
 namespace kit_test {
 

@@ -109,7 +109,8 @@ TEST_F(ImagesTest, CellsRowByRowContinuingBelowTheDeclaredRows) {
   Picture sheet = Solid(20, 18, BLACK);
   for (int k = 0; k < 90; ++k) {
     for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < 2; ++x) sheet.at((k % 10) * 2 + x, (k / 10) * 2 + y) = 0xFF000000 | (k + 1);
+      for (int x = 0; x < 2; ++x)
+        sheet.at((k % 10) * 2 + x, (k / 10) * 2 + y) = 0xFF000000 | (k + 1);
   }
   Bytes png = EncodePng(sheet, false);
   int handles[87];
@@ -166,10 +167,10 @@ TEST_F(ImagesTest, FailedCutCreatesNothingAndKeepsTheArray) {
   for (const Case& c : cases) {
     int handles[4] = {11, 22, 33, 44};
     if (c.failNext) kit::testing::FailNextImageCreation();
-    EXPECT_EQ(kit::CreateDivGraphsFromImageData(
-                  c.image->data(), int(c.image->size()), c.count, c.columns, c.rows, c.cellWidth,
-                  c.cellHeight, handles, 1, 0, c.mask ? c.mask->data() : nullptr,
-                  c.mask ? int(c.mask->size()) : 0),
+    EXPECT_EQ(kit::CreateDivGraphsFromImageData(c.image->data(), int(c.image->size()), c.count,
+                                                c.columns, c.rows, c.cellWidth, c.cellHeight,
+                                                handles, 1, 0, c.mask ? c.mask->data() : nullptr,
+                                                c.mask ? int(c.mask->size()) : 0),
               -1)
         << c.name;
     EXPECT_EQ(handles[0], 11) << c.name;
@@ -199,7 +200,8 @@ TEST_F(ImagesTest, MalformedBytesGiveMinusOne) {
   Bytes hugeJpeg = jpeg;  // SOF0 height and width fields
   for (size_t i = 0; i + 8 < hugeJpeg.size(); ++i) {
     if (hugeJpeg[i] == 0xFF && hugeJpeg[i + 1] == 0xC0) {
-      hugeJpeg[i + 5] = 0xFF, hugeJpeg[i + 6] = 0xF0, hugeJpeg[i + 7] = 0xFF, hugeJpeg[i + 8] = 0xF0;
+      hugeJpeg[i + 5] = 0xFF, hugeJpeg[i + 6] = 0xF0, hugeJpeg[i + 7] = 0xFF,
+                   hugeJpeg[i + 8] = 0xF0;
       break;
     }
   }
@@ -219,14 +221,16 @@ TEST_F(ImagesTest, MalformedBytesGiveMinusOne) {
       {"bmp cut", cut(bmp, bmp.size() - 5)},
       {"bmp huge", hugeBmp},
       {"garbage", Bytes(64, 0xA5)},
-      {"inverted png", [&] {
+      {"inverted png",
+       [&] {
          Bytes b = png;
          for (auto& x : b) x = static_cast<uint8_t>(~x);
          return b;
        }()},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(kit::CreateGraphFromImageData(c.bytes.data(), int(c.bytes.size()), nullptr, 0, 1, 0), -1)
+    EXPECT_EQ(kit::CreateGraphFromImageData(c.bytes.data(), int(c.bytes.size()), nullptr, 0, 1, 0),
+              -1)
         << c.name;
   }
   EXPECT_EQ(kit::CreateGraphFromImageData(nullptr, 100, nullptr, 0, 1, 0), -1);

@@ -11,12 +11,24 @@ TEST_F(InputTest, KeysMapToPadOneBits) {
     const char* key;
     int bit;
   } cases[] = {
-      {"Up", kit::PAD_UP},       {"Down", kit::PAD_DOWN},       {"Left", kit::PAD_LEFT},
-      {"Right", kit::PAD_RIGHT}, {"Keypad 8", kit::PAD_UP},    {"Keypad 2", kit::PAD_DOWN},
-      {"Keypad 4", kit::PAD_LEFT}, {"Keypad 6", kit::PAD_RIGHT}, {"Z", kit::PadButtonBit(1)},
-      {"X", kit::PadButtonBit(2)}, {"C", kit::PadButtonBit(3)},  {"A", kit::PadButtonBit(4)},
-      {"S", kit::PadButtonBit(5)}, {"D", kit::PadButtonBit(6)},  {"Q", kit::PadButtonBit(7)},
-      {"W", kit::PadButtonBit(8)}, {"Escape", 0},                {"Space", 0},
+      {"Up", kit::PAD_UP},
+      {"Down", kit::PAD_DOWN},
+      {"Left", kit::PAD_LEFT},
+      {"Right", kit::PAD_RIGHT},
+      {"Keypad 8", kit::PAD_UP},
+      {"Keypad 2", kit::PAD_DOWN},
+      {"Keypad 4", kit::PAD_LEFT},
+      {"Keypad 6", kit::PAD_RIGHT},
+      {"Z", kit::PadButtonBit(1)},
+      {"X", kit::PadButtonBit(2)},
+      {"C", kit::PadButtonBit(3)},
+      {"A", kit::PadButtonBit(4)},
+      {"S", kit::PadButtonBit(5)},
+      {"D", kit::PadButtonBit(6)},
+      {"Q", kit::PadButtonBit(7)},
+      {"W", kit::PadButtonBit(8)},
+      {"Escape", 0},
+      {"Space", 0},
   };
   for (const Case& c : cases) {
     kit::testing::PushKey(c.key, true);

@@ -70,7 +70,8 @@ TEST(LifecycleTest, ShutdownFreesImagesAndPresentedPictureStays) {
   kit::ClearDrawTarget();
   kit::DrawExtendGraph(0, 0, 640, 480, image, 1);
   kit::PresentDrawScreen();
-  EXPECT_EQ(kit::testing::ReadBackBuffer()[0], WHITE) << "a frame that draws nothing shows the last";
+  EXPECT_EQ(kit::testing::ReadBackBuffer()[0], WHITE)
+      << "a frame that draws nothing shows the last";
   kit::ShutdownKit();
   EXPECT_EQ(kit::testing::LiveImageCount(), 0);
   EXPECT_EQ(kit::DrawExtendGraph(0, 0, 10, 10, image, 1), -1);
