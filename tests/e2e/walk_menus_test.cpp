@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -51,7 +52,17 @@ TEST(EndToEnd, WalksTheMenusIntoTheBattleAndQuitsOnEscape) {
   ASSERT_TRUE(data.ok);
   XSession x(/*hardLimitSeconds=*/150);
   ASSERT_TRUE(x.ok()) << "Xvfb did not start";
-  const pid_t game = x.Launch(DORUMEKU_EXE, data.path);
+  // In a sanitizer build the leak check at exit must not count what the
+  // system's display and desktop-bus libraries keep for the process's life.
+  const std::string suppressions = data.path + "/lsan-suppressions.txt";
+  {
+    std::ofstream out(suppressions);
+    out << "leak:libdbus-1.so\nleak:libubsan.so\nleak:libX11.so\nleak:libxcb\n"
+           "leak:libGLX\nleak:libGL.so\nleak:libEGL\nleak:libgallium\nleak:libLLVM\n"
+           "leak:swrast_dri\n";
+  }
+  const pid_t game = x.Launch(DORUMEKU_EXE, data.path,
+                              {"LSAN_OPTIONS=suppressions=" + suppressions + ":print_suppressions=0"});
   ASSERT_GT(game, 0);
   const unsigned long window = x.FindWindow(game, 20000);
   ASSERT_NE(window, 0u) << "no game window";

@@ -186,7 +186,7 @@ void XSession::Untrack(pid_t pid) {
 }
 
 pid_t XSession::Spawn(const std::vector<std::string>& argv, const std::string& cwd,
-                      int stdoutFd) {
+                      int stdoutFd, const std::vector<std::string>& extraEnv) {
   // The environment of the test minus its headless switches, plus this
   // display.
   std::vector<std::string> env;
@@ -199,6 +199,7 @@ pid_t XSession::Spawn(const std::vector<std::string>& argv, const std::string& c
   }
   env.push_back("SDL_AUDIODRIVER=dummy");
   if (display_ >= 0) env.push_back("DISPLAY=" + DisplayName());
+  for (const std::string& e : extraEnv) env.push_back(e);
 
   std::vector<char*> args, envp;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -223,8 +224,9 @@ pid_t XSession::Spawn(const std::vector<std::string>& argv, const std::string& c
   return pid;
 }
 
-pid_t XSession::Launch(const std::string& exe, const std::string& cwd) {
-  return Spawn({exe}, cwd, -1);
+pid_t XSession::Launch(const std::string& exe, const std::string& cwd,
+                       const std::vector<std::string>& extraEnv) {
+  return Spawn({exe}, cwd, -1, extraEnv);
 }
 
 int XSession::WaitExit(pid_t pid, int timeoutMs, bool* ended) {

@@ -38,8 +38,10 @@ class XSession {
   std::string DisplayName() const { return ":" + std::to_string(display_); }
 
   // Starts a program on this display in the folder cwd, with the headless
-  // switches of the test environment taken away and SDL sound off.
-  pid_t Launch(const std::string& exe, const std::string& cwd);
+  // switches of the test environment taken away, SDL sound off and the
+  // extra NAME=value entries given.
+  pid_t Launch(const std::string& exe, const std::string& cwd,
+               const std::vector<std::string>& extraEnv = {});
   // Waits up to timeoutMs for pid to end; its exit code, or -1 when it did
   // not end in time (it is then still running) or was killed by a signal.
   int WaitExit(pid_t pid, int timeoutMs, bool* ended);
@@ -56,7 +58,8 @@ class XSession {
   Shot Grab(unsigned long window);
 
  private:
-  pid_t Spawn(const std::vector<std::string>& argv, const std::string& cwd, int stdoutFd);
+  pid_t Spawn(const std::vector<std::string>& argv, const std::string& cwd, int stdoutFd,
+              const std::vector<std::string>& extraEnv = {});
   void Track(pid_t pid);
   void Untrack(pid_t pid);
 
