@@ -28,6 +28,7 @@ struct InputState {
   bool injectedEscape = false;
   PadSlot pads[2];
   bool padsOpen = false;
+  bool devicesWhenHeadless = false;
   // The frame's snapshot.
   int snapKeyboard = 0;
   int snapPad[2] = {0, 0};
@@ -235,8 +236,11 @@ bool HandleInputEvent(const SDL_Event& event) {
   }
 }
 
-void OpenPads() {
-  if (gInput.padsOpen) return;
+void OpenPads(bool headless) {
+  if (gInput.padsOpen || (headless && !gInput.devicesWhenHeadless)) return;
+  // A headless window never has the focus SDL wants before it passes on a
+  // press.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, headless ? "1" : "0");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;  // play on the keyboard
   gInput.padsOpen = true;
   AddWaitingDevices();
@@ -292,6 +296,7 @@ void PushKey(const char* keyName, bool down) {
   ApplyKey(SDL_GetScancodeFromName(keyName), down);
 }
 void SetEscapeHeld(bool held) { gInput.injectedEscape = held; }
+void EnableJoypadDevices(bool on) { gInput.devicesWhenHeadless = on; }
 
 }  // namespace testing
 }  // namespace kit

@@ -82,7 +82,8 @@ void ResetImages();
 
 // Returns true when the event was an input event it consumed.
 bool HandleInputEvent(const SDL_Event& event);
-void OpenPads();
+// Opens the joypads unless headless without EnableJoypadDevices.
+void OpenPads(bool headless);
 void ClosePads();
 // The frame's snapshot, taken by ClearDrawTarget.
 void TakeInputSnapshot();

@@ -53,6 +53,10 @@ void SetJoypadBits(int pad, int bits);  // pad 1 or 2
 // e.g. "Left", "Z", "Escape").
 void PushKey(const char* keyName, bool down);
 void SetEscapeHeld(bool held);
+// Opens SDL's joypads (real ones, or virtual ones from
+// SDL_JoystickAttachVirtual) also when headless. Off by default, so a joypad
+// plugged into the machine never reaches headless tests. Before InitializeKit.
+void EnableJoypadDevices(bool on);
 // The next PumpWindowMessages sees the window closed.
 void RequestWindowClose();
 

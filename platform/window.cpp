@@ -264,7 +264,7 @@ int InitializeKit() {
   gWindow.closed = false;
   gWindow.focusLost = false;
   gWindow.minimized = false;
-  if (!headless) internal::OpenPads();
+  internal::OpenPads(headless);
   kit::detail::StartAudio(headless);
   return 0;
 }
