@@ -1,8 +1,9 @@
 // Fuzzes JPEG decoding through image creation.
-#include <jpeglib.h>
-
-#include <cstdio>
 #include <cstdlib>
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t first
+#include <jpeglib.h>
+// clang-format on
 
 #include "image_fuzz.h"
 

@@ -49,14 +49,19 @@ inline void Exercise(const Bytes& bytes) {
   const int size = static_cast<int>(bytes.size());
   kit::SetGraphAlphaFlag(bytes.size() % 2);
   int image = kit::CreateGraphFromImageData(bytes.data(), size, nullptr, 0, 1, 0);
+  int width = 0, height = 0;
   if (image != -1) {
+    kit::QueryGraphSize(image, &width, &height);
     kit::DrawExtendGraph(0, 0, 32, 32, image, 1);
     kit::DrawModiGraph(0, 0, 40, 5, 30, 30, 3, 40, image, 0);
   }
-  int masked = kit::CreateGraphFromImageData(bytes.data(), size, bytes.data(), size, 1, 0);
-  int cells[6];
-  kit::CreateDivGraphsFromImageData(bytes.data(), size, 6, 2, 2, 3, 3, cells, 1, 0, nullptr, 0);
-  (void)masked;
+  // A few bytes can declare a picture of millions of pixels; decoding it
+  // once is enough.
+  if (int64_t{width} * height <= (1 << 20)) {
+    kit::CreateGraphFromImageData(bytes.data(), size, bytes.data(), size, 1, 0);
+    int cells[6];
+    kit::CreateDivGraphsFromImageData(bytes.data(), size, 6, 2, 2, 3, 3, cells, 1, 0, nullptr, 0);
+  }
   kit::ReleaseAllGraphs(0);
 }
 

@@ -4,14 +4,16 @@
 #include "platform/image_decode.h"
 
 #include <SDL.h>
-#include <jerror.h>
-#include <jpeglib.h>
 #include <png.h>
 
 #include <csetjmp>
 #include <cstddef>
-#include <cstdio>  // before jpeglib.h, which needs FILE
 #include <cstring>
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t first
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 namespace kit::internal {
 namespace {

@@ -1,10 +1,12 @@
 #include "fixtures.h"
 
 #include <SDL.h>
-#include <jpeglib.h>
 #include <png.h>
 
-#include <cstdio>
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t first
+#include <jpeglib.h>
+// clang-format on
 
 namespace kit_test {
 
