@@ -264,6 +264,9 @@ int InitializeKit() {
   gWindow.closed = false;
   gWindow.focusLost = false;
   gWindow.minimized = false;
+  // Until the first frame has run nothing is known about when the next one
+  // is due: treat it as due now, so the pump never waits before it.
+  gWindow.frameDue = internal::ClockNow();
   internal::OpenPads(headless);
   kit::detail::StartAudio(headless);
   return 0;

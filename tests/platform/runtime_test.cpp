@@ -63,6 +63,20 @@ TEST(ClockTest, WaitBeforeAFrameKeepsFrameStarts) {
   EXPECT_EQ(busy.starts[1] - busy.starts[0], 17u);
 }
 
+// Before the first frame nothing says a frame is not due yet: the pump
+// returns at once wherever the clock stands, even just before it wraps.
+TEST(ClockTest, NoWaitBeforeTheFirstFrame) {
+  for (uint32_t start : {0u, 1000u, 0x7FFFFFF0u, 0xFFFFFFF0u}) {
+    kit::testing::ResetKit();
+    kit::testing::UseHeadless(true);
+    kit::testing::UseManualClock(start);
+    ASSERT_EQ(kit::InitializeKit(), 0);
+    EXPECT_EQ(kit::PumpWindowMessages(), 0);
+    EXPECT_EQ(kit::timeGetTime(), start) << "clock at start " << start;
+  }
+  kit::testing::ResetKit();
+}
+
 TEST(RuntimeTest, RandIsTheStandardSampleGenerator) {
   kit::testing::ResetKit();
   EXPECT_EQ(kit::rand(), 16838) << "unseeded runs as seed 1";
