@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 
 #include "audio.h"
@@ -13,9 +14,13 @@
 #include "tables.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
-    return 2;
+  if (argc != 2 || argv[1][0] == '-') {
+    std::fprintf(stderr,
+                 "usage: %s OUTDIR\n"
+                 "Writes a complete stand-in data set (awp, dat, wave, game.dat, config.dat)\n"
+                 "below OUTDIR; the game runs with OUTDIR as its working directory.\n",
+                 argv[0]);
+    return argc == 2 && std::string_view(argv[1]) == "--help" ? 0 : 2;
   }
   const std::filesystem::path outDir = argv[1];
   try {
