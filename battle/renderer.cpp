@@ -1,0 +1,4 @@
+// The battle picture, drawn in one fixed order.
+#include "battle/renderer.h"
+
+void DrawBattle() {}
