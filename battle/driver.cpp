@@ -1,5 +1,6 @@
-// The battle frame runs here once the battle driver is built; until then a
-// battle frame advances nothing and draws nothing.
+// The battle frame. Being filled in step by step.
 #include "battle/driver.h"
 
 void UpdateBattle() {}
+
+void PlayGaugeLevelSound(int) {}
