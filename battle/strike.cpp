@@ -1,0 +1,4 @@
+#include "battle/strike.h"
+
+void ResolveStrike(int) {}
+void UpdateGuardStance(int) {}
