@@ -1,0 +1,4 @@
+// Throw connection.
+#include "battle/throws.h"
+
+void ResolveThrow(int attacker) { (void)attacker; }

@@ -1,0 +1,6 @@
+// The thrown fighter's animation record: ageing and drawing.
+#include "battle/throws.h"
+
+void AgeThrowAnims() {}
+
+void DrawThrows() {}
