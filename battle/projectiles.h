@@ -57,3 +57,23 @@ struct Projectile {
 
 constexpr int32_t PROJECTILE_COUNT = 100;
 extern Projectile gProjectiles[PROJECTILE_COUNT];
+
+// Takes the first free slot (age 0) and starts a projectile there: owner,
+// age 1, kind, speeds, size, position, one hit and the facing. The slot's
+// other fields keep what they last held until the next projectile step
+// rewrites them. A full pool drops the shot.
+void SpawnProjectile(int32_t owner, int32_t kind, float x, float y, float vx,
+                     float vy, int32_t width, int32_t height, int32_t facing);
+
+// The pool step, once per logic frame after both fighters' updates: every
+// live slot in index order ages, moves, takes its kind's boxes and attack
+// properties, clashes with the other player's projectiles and tests the
+// fighter it may hit.
+void UpdateProjectiles();
+
+// The four parts of one slot's step (slot 0..99), run by UpdateProjectiles
+// in this order.
+void SetProjectileBoxes(int32_t slot);
+void SetProjectileAttackProps(int32_t slot);
+void CollideProjectiles(int32_t slot);
+void HitFightersWithProjectile(int32_t slot);
