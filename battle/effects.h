@@ -40,3 +40,28 @@ extern EffectRecord gBurstEffects[BURST_EFFECT_COUNT];
 // Throw animations, record p animates player p being thrown; not freed at
 // battle start.
 extern EffectRecord gThrowAnims[2];
+
+// Spawns a record into a list: the first record whose timer is 0, counted
+// from index 0, gets timer 1 and the values passed. A full list spawns
+// nothing. A null list (see SlashSparkRow) spawns nothing either.
+void SpawnEffect(EffectRecord* list, int32_t count, int32_t x, int32_t y,
+                 int32_t facing, int32_t kind);
+
+template <int32_t N>
+inline void SpawnEffect(EffectRecord (&list)[N], int32_t x, int32_t y,
+                        int32_t facing, int32_t kind) {
+  SpawnEffect(list, N, x, y, facing, kind);
+}
+
+// The row of gSlashSparks that sparks of hit-spark type sparkType take
+// (type t uses row t - 1), or null for a type without a row (0 = no spark,
+// or a value out of range from the data); pass it with SLASH_SPARK_COUNT.
+EffectRecord* SlashSparkRow(int32_t sparkType);
+
+// Ages every list but the bursts and throw animations by one step and frees
+// the records past their list's life. Runs in every battle frame.
+void AgeEffects();
+
+// Ages and moves the bursts by one step. Runs only in the frames in which
+// the fighters are updated.
+void AgeBurstEffects();
