@@ -1,4 +1,55 @@
-// The per-player update of a logic frame.
+// The per-player update of a logic frame: the fighter's own motion and
+// counters, then its character's steps, then its attack against the
+// opponent, and last the stage walls and the screen.
 #include "battle/fighter_update.h"
 
-void UpdateFighter(int32_t) {}
+#include "battle/controls.h"
+#include "battle/driver.h"
+#include "battle/fighter.h"
+#include "battle/physics_steps.h"
+#include "battle/strike.h"
+#include "battle/throws.h"
+
+void UpdateFighter(int32_t player) {
+  if (player < 0 || player > 1) return;
+  Fighter& f = gFighters[player];
+
+  PlayGaugeLevelSound(player);
+
+  f.animTick += 1;
+  if (f.animTick > 99) f.animTick = 0;
+
+  // The fighters' move scripts run here (arkel, then mirun).
+
+  if (f.crouching == 1) {
+    if (f.crouchLevel < 4) f.crouchLevel += 1;
+  } else {
+    if (f.crouchLevel > 0) f.crouchLevel -= 1;
+  }
+
+  UpdateTapWindow(player);
+
+  StepWalking(player);
+  StepPushSlide(player);
+  StepStuns(player);
+  StepGravity(player);
+  StepLanding(player);
+  StepKnockDown(player);
+  StepLaunchAndInvulnerability(player);
+  StepLifeAndStocks(player);
+
+  // The fighters' move timers run here (arkel, then mirun), then their
+  // attack properties (arkel style 0 and 1, mirun style 0 and 1), push boxes
+  // (arkel, then mirun) and body boxes (arkel, which clears either
+  // character's boxes, then mirun).
+
+  // Player 0's attack is resolved before player 1 has moved this frame,
+  // against player 1's boxes of the previous update.
+  if (f.throwKind == 0.0f) {
+    ResolveStrike(player);
+  } else {
+    ResolveThrow(player);
+  }
+
+  StepStageBounds(player);
+}
