@@ -50,8 +50,16 @@ TEST_F(ThrowConnectionTest, ConnectsOnlyWhenTheConditionsHold) {
          gFighters[1].crouching = 1;
        },
        true},
-      {"only x edges shared", [] { gFighters[1].bodyBoxLeft[0] = 50; }, false},
-      {"only y edges shared", [] { gFighters[1].bodyBoxTop[0] = 200; }, false},
+      {"body's left edge on the attack's right", [] { gFighters[1].bodyBoxLeft[0] = 50; }, false},
+      {"body's right edge on the attack's left",
+       [] {
+         gFighters[1].bodyBoxLeft[0] = -90;
+         gFighters[1].bodyBoxRight[0] = -50;
+       },
+       false},
+      {"body's top edge on the attack's bottom", [] { gFighters[1].bodyBoxTop[0] = 200; }, false},
+      {"body's bottom edge on the attack's top", [] { gFighters[1].bodyBoxBottom[0] = 100; }, false},
+      {"one unit of overlap", [] { gFighters[1].bodyBoxLeft[0] = 49; }, true},
       {"boxes apart", [] { gFighters[1].x = 600; }, false},
       {"last body box touches",
        [] {
