@@ -15,6 +15,7 @@ class StrikeTest : public ::testing::Test {
  protected:
   void SetUp() override;
 
+ public:
   // Attack box i of fighter p in both facings' pairs (x relative to x, y to y).
   static void SetAttackBox(int p, int i, int32_t left, int32_t right, int32_t top, int32_t bottom);
   static void SetBodyBox(int p, int i, int32_t left, int32_t right, int32_t top, int32_t bottom);
