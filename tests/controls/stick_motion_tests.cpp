@@ -166,6 +166,19 @@ TEST_F(StickMotionTest, HeldDirectionTimeOutOnTheTwentyFirstStep) {
   }
 }
 
+// The time-out falls on the 21st step only: a direction held on does not
+// clear again. Toward held while the fighter turns round keeps the motion 3
+// it started facing right and starts motion 4 facing left; 5, 4 then
+// completes motion 3 (facing left: 4, 5, 4).
+TEST_F(StickMotionTest, HeldDirectionTimesOutOnce) {
+  Hold(6, 25);
+  gFighters[0].facingLeft = 1;
+  Hold(6, 2);
+  EXPECT_EQ(gMotionProgress[0][2], 1);  // motion 3 from facing right
+  EXPECT_EQ(gMotionProgress[0][3], 1);  // motion 4 facing left: 6, ...
+  EXPECT_EQ(Feed({5, 4}), (std::vector<int32_t>{0, 3}));
+}
+
 TEST_F(StickMotionTest, TimeOutClearsEveryProgressEntry) {
   for (int32_t k = 0; k < MOTION_PROGRESS_SLOTS; ++k) gMotionProgress[0][k] = 1;
   gFighters[0].motionCommand = 9;

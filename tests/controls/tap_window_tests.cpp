@@ -113,15 +113,16 @@ TEST_F(TapWindowTest, TapThenNeutralOpensElevenUpdates) {
 // A spent timer (24) counts on and returns to idle on the first update
 // above 24 with the stick neutral and no move running.
 TEST_F(TapWindowTest, SpentTimerWaitsForStickAndMove) {
-  struct Case { const char* what; int32_t dir, moveFrame, after; };
+  struct Case { const char* what; int32_t before, dir, moveFrame, after; };
   const Case cases[] = {
-      {"neutral, free", 5, 0, 0},
-      {"stick held", 6, 0, 25},
-      {"move running", 5, 3, 25},
+      {"neutral, free", 24, 5, 0, 0},
+      {"reaching 24 is not above it", 23, 5, 0, 24},
+      {"stick held", 24, 6, 0, 25},
+      {"move running", 24, 5, 3, 25},
   };
   for (const Case& c : cases) {
     SetUp();
-    f.forwardTapTimer = 24;
+    f.forwardTapTimer = c.before;
     f.justDefendWindow = 1;
     f.moveFrame = c.moveFrame;
     Stick(0, c.dir);
