@@ -74,8 +74,8 @@ void StepLanding(int32_t player) {
     RaiseKnockDownDust(CentreOf(f));
     f.downCounter = 2;
     gShakeYTimer = HEAVY_LANDING_SHAKE;
-    kit::PlaySoundHandle(SoundAt(KNOCKDOWN_SOUND), 1, 1);
+    kit::PlaySoundHandle(SoundAt(KNOCKDOWN_SOUND), kit::PLAY_BACKGROUND, 1);
   } else {
-    kit::PlaySoundHandle(SoundAt(LANDING_SOUND), 1, 1);
+    kit::PlaySoundHandle(SoundAt(LANDING_SOUND), kit::PLAY_BACKGROUND, 1);
   }
 }

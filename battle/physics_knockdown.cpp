@@ -23,6 +23,7 @@ constexpr int32_t KO_VOICE = 22;
 
 void StepKnockDown(int32_t player) {
   Fighter& f = gFighters[player];
+  // Also counts in the update of a knock-down landing, which leaves 3.
   if (f.downCounter <= 0 || f.airborne != 0) return;
   f.downCounter += 1;
   if (f.downCounter == DOWN_REFILL) {
@@ -62,7 +63,7 @@ void StepLifeAndStocks(int32_t player) {
       gDownBannerTimer = DOWN_BANNER_FRAMES;
     } else {
       gKoTimer = 1;
-      kit::PlaySoundHandle(VoiceAt(player, KO_VOICE), 1, 1);
+      kit::PlaySoundHandle(VoiceAt(player, KO_VOICE), kit::PLAY_BACKGROUND, 1);
       if (f.guardStun > 0) {
         // Knocked out through a guard: collapses where it stands.
         f.airborne = 0;

@@ -184,3 +184,25 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{A, 600.0f, 800.0f, 300.0f, 600.0f}));
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, UpdateOpensWithTheGaugeLevelSoundAndTicks) {
+  Fighter& f = gFighters[0];
+  f.gauge = 120.0f;
+  gPrevGauge[0] = 90;
+  f.animTick = 99;
+  f.crouching = 1;
+  f.crouchLevel = 3;
+  UpdateFighter(0);
+  EXPECT_EQ(TakePlayedSounds(), std::vector<int>{SoundHandle(8)});
+  EXPECT_EQ(gPrevGauge[0], 120);
+  EXPECT_EQ(f.animTick, 0);
+  EXPECT_EQ(f.crouchLevel, 4);
+  UpdateFighter(0);
+  EXPECT_TRUE(TakePlayedSounds().empty());
+  EXPECT_EQ(f.animTick, 1);
+  EXPECT_EQ(f.crouchLevel, 4);
+}
+
+}  // namespace
