@@ -98,19 +98,17 @@ TEST_F(ThrowAnimTest, DrawsRowByKindTickByMoveFrameCellByTable) {
     Rect sprite;  // as the kit receives it: x1 > x2 when mirrored
   };
   const Case cases[] = {
-      {1, 1, 3, {418, 570, 130, 858}},    // 288 x 288 at X + xo, mirrored
-      {1, 0, 3, {70, 570, 358, 858}},     // X - xo
-      {2, 1, 8, {530, 570, 130, 970}},    // 400 x 400
-      {2, 0, 8, {-52, 570, 348, 970}},    // X - xo - 122
-      {50, 1, 12, {530, 570, 130, 970}},
-      {50, 0, 12, {120, 570, 520, 970}},  // X - xo + 50
-      {51, 1, 17, {530, 570, 130, 970}},
-      {51, 0, 17, {150, 570, 550, 970}},  // X - xo + 80
+      {1, 1, 3, {418, 570, 130, 858}},  // 288 x 288 at X + xo, mirrored
+      {1, 0, 3, {70, 570, 358, 858}},   // X - xo
+      {2, 1, 8, {530, 570, 130, 970}},  // 400 x 400
+      {2, 0, 8, {-52, 570, 348, 970}},  // X - xo - 122
+      {50, 1, 12, {530, 570, 130, 970}}, {50, 0, 12, {120, 570, 520, 970}},  // X - xo + 50
+      {51, 1, 17, {530, 570, 130, 970}}, {51, 0, 17, {150, 570, 550, 970}},  // X - xo + 80
   };
   for (int32_t thrown = 0; thrown < 2; thrown++) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message() << "thrown " << thrown << " kind " << c.kind
-                                        << " facing " << c.facing);
+      SCOPED_TRACE(::testing::Message()
+                   << "thrown " << thrown << " kind " << c.kind << " facing " << c.facing);
       gThrowAnims[0] = gThrowAnims[1] = {};
       gThrowAnims[thrown] = {999, 999, 5, c.facing, c.kind};  // x, y are never read
       Fighter& thrower = gFighters[1 - thrown];

@@ -58,7 +58,8 @@ TEST_F(ThrowConnectionTest, ConnectsOnlyWhenTheConditionsHold) {
        },
        false},
       {"body's top edge on the attack's bottom", [] { gFighters[1].bodyBoxTop[0] = 200; }, false},
-      {"body's bottom edge on the attack's top", [] { gFighters[1].bodyBoxBottom[0] = 100; }, false},
+      {"body's bottom edge on the attack's top", [] { gFighters[1].bodyBoxBottom[0] = 100; },
+       false},
       {"one unit of overlap", [] { gFighters[1].bodyBoxLeft[0] = 49; }, true},
       {"boxes apart", [] { gFighters[1].x = 600; }, false},
       {"last body box touches",
@@ -93,8 +94,7 @@ TEST_F(ThrowConnectionTest, ConnectsOnlyWhenTheConditionsHold) {
        },
        false},
       {"facing right ignores the mirrored boxes",
-       [] { gFighters[0].attackBoxLeft[0] = gFighters[0].attackBoxRight[0] = -10000000; },
-       false},
+       [] { gFighters[0].attackBoxLeft[0] = gFighters[0].attackBoxRight[0] = -10000000; }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,7 +130,7 @@ TEST_F(ThrowConnectionTest, ConnectionStepsForBothFacings) {
     int32_t sparkX;
   };
   const Case cases[] = {
-      {0, 20, 1, 335, 175},  // T(max(250.9, 320) + 350.9) / 2; spark 160 left of it
+      {0, 20, 1, 335, 175},   // T(max(250.9, 320) + 350.9) / 2; spark 160 left of it
       {1, -20, 0, 300, 220},  // T(250.9 + min(350.9, 420)) / 2; spark 80 left of it
   };
   for (const Case& c : cases) {
@@ -257,7 +257,7 @@ TEST_F(ThrowConnectionTest, CorneredVictimStaysAndTheThrowerSlidesBack) {
       {"right edge, level 3", 0, -170.0f, 3.0f, -20, 0},
       {"right edge just reached", 0, -157.0f, 3.0f, -20, 0},  // 484 > 483
       {"centre exactly 40 from the right edge", 0, -156.0f, 3.0f, 0, 20},
-      {"left edge", 1, 405.0f, 1.0f, 40, 0},                // 404 < 405
+      {"left edge", 1, 405.0f, 1.0f, 40, 0},  // 404 < 405
       {"centre exactly 40 from the left edge", 1, 404.0f, 1.0f, 0, -20},
       {"the edge behind the attacker counts for nothing", 0, 405.0f, 1.0f, 0, 20},
   };

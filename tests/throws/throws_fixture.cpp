@@ -65,8 +65,7 @@ void ThrowTest::SetUp() {
 
 void ThrowTest::TearDown() { kit::testing::ResetKit(); }
 
-void ThrowTest::ArmThrow(int attacker, int32_t left, int32_t top, int32_t right,
-                         int32_t bottom) {
+void ThrowTest::ArmThrow(int attacker, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   Fighter& a = gFighters[attacker];
   a.moveFrame = 5;
   a.moveId = 12;
