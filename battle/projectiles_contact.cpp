@@ -103,7 +103,7 @@ void JustDefend(int32_t slot, int32_t victim, int32_t box) {
   v.gauge += 4.0f;
   gMotionProgress[victim][2] = 0;
   v.pushSlide = 0;
-  // A fighter rising through the air is bounced down and back.
+  // A fighter falling through the air is bounced up and back.
   if (v.airborne != 0 && v.vy < 0) {
     v.vy = 5.0f;
     v.pushSlide = p.facing == 0 ? -3 : 3;
