@@ -51,7 +51,7 @@ int ComputeStrikeDamage(int attacker, float base) {
 
   const double power = static_cast<double>(base) * static_cast<double>(a.attackPower);
   int32_t damage = a.grabComboCount == 0 ? ScaleByComboCount(power, v.comboCount)
-                                          : ScaleByGrabCount(power, a.grabComboCount);
+                                         : ScaleByGrabCount(power, a.grabComboCount);
   // The shots of a super fired within one combo share its damage.
   if (a.comboSuperShots > 1 && a.moveLevel > 5.0) damage /= a.comboSuperShots;
   damage = ScaleForVictim(damage, a, v);

@@ -2,6 +2,8 @@
 // ten body boxes; the first pair that touches is the contact, which the
 // victim's guard stance and just-defend window turn into a hit, a guard or a
 // just-defend.
+#include "battle/strike.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -11,7 +13,6 @@
 #include "battle/effects.h"
 #include "battle/fighter.h"
 #include "battle/resources.h"
-#include "battle/strike.h"
 #include "platform/kit.h"
 
 namespace {
@@ -64,10 +65,10 @@ int32_t FrontEdge(const Fighter& v) {
 bool BoxesTouch(const Fighter& a, int32_t o, const Fighter& v, int32_t t, ContactPoint* point) {
   const float aT = a.y + static_cast<float>(a.attackBoxTop[o]);
   const float aB = a.y + static_cast<float>(a.attackBoxBottom[o]);
-  const float aL = a.x + static_cast<float>(a.facingLeft ? a.mirroredAttackBoxLeft[o]
-                                                           : a.attackBoxLeft[o]);
-  const float aR = a.x + static_cast<float>(a.facingLeft ? a.mirroredAttackBoxRight[o]
-                                                           : a.attackBoxRight[o]);
+  const float aL =
+      a.x + static_cast<float>(a.facingLeft ? a.mirroredAttackBoxLeft[o] : a.attackBoxLeft[o]);
+  const float aR =
+      a.x + static_cast<float>(a.facingLeft ? a.mirroredAttackBoxRight[o] : a.attackBoxRight[o]);
   const float vL = v.x + static_cast<float>(v.bodyBoxLeft[t]);
   const float vR = v.x + static_cast<float>(v.bodyBoxRight[t]);
   const float vT = v.y + static_cast<float>(v.bodyBoxTop[t]);
@@ -87,8 +88,8 @@ Outcome DecideOutcome(int32_t guardType, const Fighter& v) {
   bool justDefended = false;
   switch (guardType) {
     case GUARD_MID:
-      guarded = stance == STANCE_STANDING || stance == STANCE_CROUCHING ||
-                window == WINDOW_FORWARD_TAP;
+      guarded =
+          stance == STANCE_STANDING || stance == STANCE_CROUCHING || window == WINDOW_FORWARD_TAP;
       justDefended = window == WINDOW_FORWARD_TAP;
       break;
     case GUARD_LOW:
@@ -227,7 +228,8 @@ void MakeContact(int attacker, const ContactPoint& point) {
   // A victim near the screen edge behind it is not pushed: the attacker
   // slides back instead, twice as far for light moves.
   const float centre = v.x + static_cast<float>(v.spriteWidth / 2);
-  const bool cornered = a.facingLeft ? centre - 40.0f < gCameraX : centre + 40.0f > gCameraX + 640.0f;
+  const bool cornered =
+      a.facingLeft ? centre - 40.0f < gCameraX : centre + 40.0f > gCameraX + 640.0f;
   if (cornered) {
     int32_t recoil = a.facingLeft ? a.pushGiven : -a.pushGiven;
     if (a.moveLevel < 3.0f) recoil *= 2;

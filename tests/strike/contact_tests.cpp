@@ -103,11 +103,11 @@ TEST_F(Contact, FirstPairInSearchOrderDecides) {
   // Attack box 0 misses; box 1 overlaps body boxes 2 and 7, which start at
   // different x: body box 2 (the first tested) sets the contact point.
   SetAttackBox(0, 0, 0, 10, 100, 150);
-  SetAttackBox(0, 1, 150, 260, 100, 150);   // world 250..360
+  SetAttackBox(0, 1, 150, 260, 100, 150);  // world 250..360
   SetBodyBox(1, 0, -1000, -1000, -1000, -1000);
-  SetBodyBox(1, 2, 40, 100, 0, 320);        // world 340..400
-  SetBodyBox(1, 7, 20, 100, 0, 320);        // world 320..400
-  SetAttackBox(0, 2, 150, 260, 100, 150);   // would also touch; never tested
+  SetBodyBox(1, 2, 40, 100, 0, 320);       // world 340..400
+  SetBodyBox(1, 7, 20, 100, 0, 320);       // world 320..400
+  SetAttackBox(0, 2, 150, 260, 100, 150);  // would also touch; never tested
   ResolveStrike(0);
   ASSERT_TRUE(Touched());
   EXPECT_EQ(Spark().x, (340 + 360) / 2);

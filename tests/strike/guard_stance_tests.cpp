@@ -77,9 +77,8 @@ struct HoldAwayCase {
 };
 
 const HoldAwayCase kHoldAwayCases[] = {
-    {"MidStanding", 0, 0, true},   {"MidCrouching", 0, 1, true},
-    {"LowStanding", 1, 0, false},  {"LowCrouching", 1, 1, true},
-    {"HighStanding", 2, 0, true},  {"HighCrouching", 2, 1, false},
+    {"MidStanding", 0, 0, true},  {"MidCrouching", 0, 1, true}, {"LowStanding", 1, 0, false},
+    {"LowCrouching", 1, 1, true}, {"HighStanding", 2, 0, true}, {"HighCrouching", 2, 1, false},
     {"Unblockable", 4, 0, false},
 };
 

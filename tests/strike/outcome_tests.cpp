@@ -14,7 +14,6 @@
 
 namespace {
 
-
 enum Result { HIT, GUARD, JUST_DEFEND };
 
 struct DecisionCase {
@@ -178,11 +177,11 @@ struct EdgeCase {
 
 // Camera at 100: the view spans 100..740.
 const EdgeCase kEdgeCases[] = {
-    {"RightVictimClearOfEdge", 0, 456.0f, 1.0f, 6, 0},       // centre 600 + 40 = 640
-    {"RightVictimCorneredLight", 0, 557.0f, 1.0f, 0, -12},   // centre 701 + 40 > 740
+    {"RightVictimClearOfEdge", 0, 456.0f, 1.0f, 6, 0},      // centre 600 + 40 = 640
+    {"RightVictimCorneredLight", 0, 557.0f, 1.0f, 0, -12},  // centre 701 + 40 > 740
     {"RightVictimCorneredHeavy", 0, 557.0f, 3.0f, 0, -6},
     {"RightVictimOffScreen", 0, 700.0f, 2.9f, 0, -12},
-    {"LeftVictimClearOfEdge", 1, -4.0f, 1.0f, -6, 0},        // centre 140 - 40 = 100
+    {"LeftVictimClearOfEdge", 1, -4.0f, 1.0f, -6, 0},  // centre 140 - 40 = 100
     {"LeftVictimCorneredLight", 1, -5.0f, 1.0f, 0, 12},
     {"LeftVictimCorneredHeavy", 1, -5.0f, 4.0f, 0, 6},
 };
