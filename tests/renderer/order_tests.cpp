@@ -131,6 +131,27 @@ TEST_F(DrawOrderTest, StepsDrawInTheirFixedOrder) {
   }
 }
 
+// No step leaks its blend, tint or clip into the next: with every step
+// drawing, the unblended elements come out with blend none, only the stage,
+// letterbox, fade and the throw's reflection are tinted, and only the bars,
+// gauges and counter digits are clipped.
+TEST_F(DrawOrderTest, NoStepLeaksItsDrawState) {
+  FillBusyBattle(false);
+  const std::set<int> unblended = {1, 3, 4, 5, 6, 23, 24, 25, 28};
+  const std::set<int> tinted = {1, 7, 26, 29};
+  const std::set<int> clipped = {5, 23, 27};
+  for (const DrawCall& c : Draw()) {
+    const int step = StepOf(c);
+    SCOPED_TRACE(testing::Message() << "step " << step << " image " << c.graph);
+    if (unblended.count(step) || c.graph == Scene(73)) EXPECT_EQ(c.blendMode, 0);
+    if (!tinted.count(step)) EXPECT_EQ(c.tint[0], 255);
+    if (!clipped.count(step) || c.graph == Scene(60)) {
+      EXPECT_EQ((std::vector<int>{c.clip[0], c.clip[1], c.clip[2], c.clip[3]}),
+                (std::vector<int>{0, 0, 640, 480}));
+    }
+  }
+}
+
 TEST_F(DrawOrderTest, LeavesBlendTintAndClipAtDefault) {
   FillBusyBattle(false);
   DrawBattle();
