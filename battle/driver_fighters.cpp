@@ -103,7 +103,8 @@ void PlayGaugeLevelSound(int player) {
   const int32_t q = gPrevGauge[player];
   const float g = f.gauge;
   if (f.style == 0) {
-    if (q < 100 && g > 99.0f) kit::PlaySoundHandle(SoundAt(GAUGE_LEVEL_SOUND), kit::PLAY_BACKGROUND, 1);
+    if (q < 100 && g > 99.0f)
+      kit::PlaySoundHandle(SoundAt(GAUGE_LEVEL_SOUND), kit::PLAY_BACKGROUND, 1);
     if (q > 99 && q < 200 && g > 199.0f) {
       kit::PlaySoundHandle(SoundAt(GAUGE_LEVEL_SOUND), kit::PLAY_BACKGROUND, 1);
     }
@@ -111,7 +112,8 @@ void PlayGaugeLevelSound(int player) {
       kit::PlaySoundHandle(SoundAt(GAUGE_LEVEL_SOUND), kit::PLAY_BACKGROUND, 1);
     }
   } else if (f.style == 1) {
-    if (q < 150 && g > 149.0f) kit::PlaySoundHandle(SoundAt(GAUGE_LEVEL_SOUND), kit::PLAY_BACKGROUND, 1);
+    if (q < 150 && g > 149.0f)
+      kit::PlaySoundHandle(SoundAt(GAUGE_LEVEL_SOUND), kit::PLAY_BACKGROUND, 1);
   }
   gPrevGauge[player] = TruncateToInt(g);
 }

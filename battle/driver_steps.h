@@ -2,8 +2,6 @@
 // the order UpdateBattle runs them.
 #pragma once
 
-#include <cstdint>
-
 // Round intro countdown; the round call sounds on the 100th battle frame.
 void StepRoundIntro();
 // HUD blink counter, 0..39 round and round.
@@ -36,6 +34,3 @@ void StepCameraY();
 void StepShake();
 // While a move keeps its user from a KO, no life stays at or below 0.
 void StepLifeFloor();
-
-// Centre line of fighter p: the integer half of its width added to x.
-float FighterCentre(int32_t player);

@@ -11,12 +11,13 @@ bool StandsFree(const Fighter& f) {
   return f.airborne == 0 && f.moveFrame == 0 && f.downCounter == 0 && f.dashTimer == 0;
 }
 
-}  // namespace
-
+// Centre line of a fighter: the integer half of its width added to x.
 float FighterCentre(int32_t player) {
   const Fighter& f = gFighters[player];
   return f.x + static_cast<float>(f.spriteWidth / 2);
 }
+
+}  // namespace
 
 // With equal centres player 0 faces right and player 1 faces left.
 void StepFacing() {
@@ -55,9 +56,15 @@ void StepShake() {
     gShakeYTimer -= 1.0f;
     const int32_t t = TruncateToInt(gShakeYTimer);
     switch (t % 4) {
-      case 0: gShakeY = -t; break;
-      case 2: gShakeY = t; break;
-      default: gShakeY = 0; break;
+      case 0:
+        gShakeY = -t;
+        break;
+      case 2:
+        gShakeY = t;
+        break;
+      default:
+        gShakeY = 0;
+        break;
     }
   }
 }

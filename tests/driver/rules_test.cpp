@@ -20,9 +20,9 @@ TEST_F(DriverTest, GaugeLevelSoundsOncePerUpdate) {
   };
   const Case cases[] = {
       {1, 140, 160.0f, 1}, {0, 90, 210.0f, 1},  // a jump over levels sounds once
-      {0, 99, 99.5f, 1},   {0, 90, 99.0f, 0},   {0, 100, 150.0f, 0}, {0, 150, 199.5f, 1},
-      {0, 250, 320.0f, 1}, {0, 300, 400.0f, 0}, {1, 149, 149.5f, 1}, {1, 0, 149.0f, 0},
-      {1, 150, 160.0f, 0},
+      {0, 99, 99.5f, 1},   {0, 90, 99.0f, 0},   {0, 100, 150.0f, 0},
+      {0, 150, 199.5f, 1}, {0, 250, 320.0f, 1}, {0, 300, 400.0f, 0},
+      {1, 149, 149.5f, 1}, {1, 0, 149.0f, 0},   {1, 150, 160.0f, 0},
   };
   for (const Case& c : cases) {
     gFighters[1].style = c.style;
@@ -32,7 +32,8 @@ TEST_F(DriverTest, GaugeLevelSoundsOncePerUpdate) {
     PlayGaugeLevelSound(1);
     std::vector<int> played;
     for (const auto& call : kt::SoundLog()) played.push_back(call.handle);
-    EXPECT_EQ(Count(played, SoundHandle(8)), c.sounds) << c.style << " " << c.prev << " " << c.gauge;
+    EXPECT_EQ(Count(played, SoundHandle(8)), c.sounds)
+        << c.style << " " << c.prev << " " << c.gauge;
     EXPECT_EQ(played.size(), static_cast<size_t>(c.sounds));
     EXPECT_EQ(gPrevGauge[1], static_cast<int32_t>(c.gauge));
   }

@@ -21,11 +21,11 @@ TEST_F(DriverTest, FacingAndCameraFollowTheCentres) {
     float cameraX;
   };
   const Case cases[] = {
-      {100.0f, 600.0f, 0, 1, 222.0f},    // centres 244 and 840
-      {100.5f, 600.0f, 0, 1, 222.25f},   // float position, integer half width
-      {700.0f, 100.0f, 1, 0, 272.0f},    // centres 844 and 340
-      {100.0f, 4.0f, 0, 1, 0.0f},        // equal centres 244; camera stops at 0
-      {1100.0f, 900.0f, 1, 0, 640.0f},   // centres 1244 and 1140; stops at 640
+      {100.0f, 600.0f, 0, 1, 222.0f},   // centres 244 and 840
+      {100.5f, 600.0f, 0, 1, 222.25f},  // float position, integer half width
+      {700.0f, 100.0f, 1, 0, 272.0f},   // centres 844 and 340
+      {100.0f, 4.0f, 0, 1, 0.0f},       // equal centres 244; camera stops at 0
+      {1100.0f, 900.0f, 1, 0, 640.0f},  // centres 1244 and 1140; stops at 640
   };
   for (const Case& c : cases) {
     StartFighting();
