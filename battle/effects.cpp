@@ -48,8 +48,8 @@ void MoveSwordBurst(EffectRecord& record) {
 
 }  // namespace
 
-void SpawnEffect(EffectRecord* list, int32_t count, int32_t x, int32_t y,
-                 int32_t facing, int32_t kind) {
+void SpawnEffect(EffectRecord* list, int32_t count, int32_t x, int32_t y, int32_t facing,
+                 int32_t kind) {
   if (list == nullptr) return;
   for (int32_t i = 0; i < count; ++i) {
     EffectRecord& record = list[i];

@@ -44,12 +44,12 @@ extern EffectRecord gThrowAnims[2];
 // Spawns a record into a list: the first record whose timer is 0, counted
 // from index 0, gets timer 1 and the values passed. A full list spawns
 // nothing. A null list (see SlashSparkRow) spawns nothing either.
-void SpawnEffect(EffectRecord* list, int32_t count, int32_t x, int32_t y,
-                 int32_t facing, int32_t kind);
+void SpawnEffect(EffectRecord* list, int32_t count, int32_t x, int32_t y, int32_t facing,
+                 int32_t kind);
 
 template <int32_t N>
-inline void SpawnEffect(EffectRecord (&list)[N], int32_t x, int32_t y,
-                        int32_t facing, int32_t kind) {
+inline void SpawnEffect(EffectRecord (&list)[N], int32_t x, int32_t y, int32_t facing,
+                        int32_t kind) {
   SpawnEffect(list, N, x, y, facing, kind);
 }
 
