@@ -10,6 +10,8 @@
 #include "battle/fighter.h"
 #include "battle/resources.h"
 #include "platform/kit.h"
+#include "fighters/arkel/arkel.h"
+#include "fighters/mirun/mirun.h"
 
 namespace {
 
@@ -169,8 +171,12 @@ void ControlFreeFighter(int player) {
   if (f.guardStance != 0) f.travelDirX = 0;
 
   gMoveRequests[player][0] = -1;
-  // The characters' command readers for both styles run here; each works
-  // only for its own character and style and may write slot 0.
+  // Each command reader works only for its own character and style and may
+  // write slot 0.
+  ReadCommandsStyle0Arkel(player);
+  ReadCommandsStyle1Arkel(player);
+  ReadCommandsStyle0Mirun(player);
+  ReadCommandsStyle1Mirun(player);
   AgeMoveRequests(player);
 }
 

@@ -15,6 +15,8 @@
 #include "battle/projectiles.h"
 #include "battle/renderer.h"
 #include "battle/throws.h"
+#include "fighters/arkel/arkel.h"
+#include "fighters/mirun/mirun.h"
 
 namespace {
 
@@ -47,8 +49,13 @@ void BackToCharacterSelect() {
 }  // namespace
 
 void UpdateBattle() {
-  // The CPU opponents overwrite their players' input here, every frame
-  // (arkel's, then mirun's, for each CPU-driven player).
+  // The CPU opponents overwrite their players' input, every frame.
+  for (int p = 0; p < 2; ++p) {
+    if (gFighters[p].cpuControlled == 1) {
+      RunCpuArkel(p);
+      RunCpuMirun(p);
+    }
+  }
 
   if (gRoundIntroTimer == 0 && gKoTimer == 0) UpdatePlayerControls();
 

@@ -9,6 +9,8 @@
 #include "battle/physics_steps.h"
 #include "battle/strike.h"
 #include "battle/throws.h"
+#include "fighters/arkel/arkel.h"
+#include "fighters/mirun/mirun.h"
 
 void UpdateFighter(int32_t player) {
   if (player < 0 || player > 1) return;
@@ -19,7 +21,8 @@ void UpdateFighter(int32_t player) {
   f.animTick += 1;
   if (f.animTick > 99) f.animTick = 0;
 
-  // The fighters' move scripts run here (arkel, then mirun).
+  RunMoveScriptArkel(player);
+  RunMoveScriptMirun(player);
 
   if (f.crouching == 1) {
     if (f.crouchLevel < 4) f.crouchLevel += 1;
@@ -38,10 +41,18 @@ void UpdateFighter(int32_t player) {
   StepLaunchAndInvulnerability(player);
   StepLifeAndStocks(player);
 
-  // The fighters' move timers run here (arkel, then mirun), then their
-  // attack properties (arkel style 0 and 1, mirun style 0 and 1), push boxes
-  // (arkel, then mirun) and body boxes (arkel, which clears either
-  // character's boxes, then mirun).
+  AdvanceMoveFrameArkel(player);
+  AdvanceMoveFrameMirun(player);
+  SetAttackPropsStyle0Arkel(player);
+  SetAttackPropsStyle1Arkel(player);
+  SetAttackPropsStyle0Mirun(player);
+  SetAttackPropsStyle1Mirun(player);
+  SetPushBoxArkel(player);
+  SetPushBoxMirun(player);
+  // Arkel's step empties either character's body boxes before its own
+  // test, so mirun's must come after it.
+  SetBodyBoxesArkel(player);
+  SetBodyBoxesMirun(player);
 
   // Player 0's attack is resolved before player 1 has moved this frame,
   // against player 1's boxes of the previous update.

@@ -5,9 +5,32 @@
 
 #include "app/fps.h"
 #include "battle/renderer_steps.h"
+#include "battle/fighter.h"
 #include "battle/throws.h"
+#include "fighters/arkel/arkel.h"
+#include "fighters/mirun/mirun.h"
 
 using namespace battle_draw;
+
+namespace {
+
+void DrawFighter(int q) {
+  DrawFighterArkel(q);
+  DrawFighterMirun(q);
+}
+
+// Player 0 is drawn on top when its drawInFront is 1, else player 1 is.
+void DrawFighters() {
+  if (gFighters[0].drawInFront == 1) {
+    DrawFighter(1);
+    DrawFighter(0);
+  } else {
+    DrawFighter(0);
+    DrawFighter(1);
+  }
+}
+
+}  // namespace
 
 void DrawBattle() {
   DrawStage();
@@ -18,9 +41,7 @@ void DrawBattle() {
   DrawLandingDust();
   DrawThrows();
   DrawSmallCircles();
-  // The fighters go here, each by arkel's sprite drawing and then mirun's:
-  // player 1 first and player 0 on top when player 0's drawInFront is 1,
-  // otherwise player 0 first.
+  DrawFighters();
   DrawProjectiles();
   DrawProjectileBursts();
   DrawSuperAuras();
