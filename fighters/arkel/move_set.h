@@ -49,8 +49,43 @@ constexpr int32_t ARKEL_MOVE_GRAB_ARROW_RAIN = 30;      // follow-up of a grab h
 // reaches this value, so a move of duration D runs D - 1 updates.
 // Ids 31 to 99 hold 0.
 constexpr int32_t ARKEL_MOVE_TABLE_SIZE = 100;
-extern const int32_t gMoveDurationsArkel[ARKEL_MOVE_TABLE_SIZE];
+inline constexpr int32_t gMoveDurationsArkel[ARKEL_MOVE_TABLE_SIZE] = {
+    12,   // 0 standing A
+    16,   // 1 no input
+    12,   // 2 crouching A
+    14,   // 3 crouching B
+    14,   // 4 standing B
+    18,   // 5 air B
+    18,   // 6 air A
+    26,   // 7 standing C
+    22,   // 8 crouching C
+    19,   // 9 air C
+    33,   // 10 standing D, near
+    31,   // 11 crouching D
+    20,   // 12 air D
+    116,  // 13 rising attack (D)
+    35,   // 14 sword throw
+    66,   // 15 rising attack (C)
+    42,   // 16 crouching E
+    51,   // 17 standing D, far
+    18,   // 18 throw attempt
+    28,   // 19 throw execution
+    18,   // 20 dash
+    18,   // 21 back hop
+    16,   // 22 air dash
+    54,   // 23 standing E
+    46,   // 24 three arrows
+    40,   // 25 hovering three arrows
+    40,   // 26 hovering diagonal arrows
+    28,   // 27 super: big arrow
+    34,   // 28 super: grab
+    206,  // 29 grab follow-up: arrow volley
+    200,  // 30 grab follow-up: arrow rain
+};
 
 // Duration of `moveId`; an id outside the table counts as 0 (a move that
 // ends at the next timer update). moveId is a kept field, so it is checked.
-int32_t MoveDurationArkel(int32_t moveId);
+constexpr int32_t MoveDurationArkel(int32_t moveId) {
+  if (moveId < 0 || moveId >= ARKEL_MOVE_TABLE_SIZE) return 0;
+  return gMoveDurationsArkel[moveId];
+}
