@@ -1,0 +1,123 @@
+// Arkel's attack property step in style 1: the same rebuild as style 0
+// with harder hits, fewer jump cancels, an unblockable but harmless standing
+// E, and the arrow rain (30) after a grab instead of the volley (29).
+#include "battle/fighter.h"
+#include "fighters/arkel/arkel.h"
+#include "fighters/arkel/attack_props.h"
+
+namespace {
+
+// Table shorthand: frame windows from the first frame on, to the last.
+constexpr int32_t START = FIRST_FRAME;
+constexpr int32_t END = LAST_FRAME;
+
+// Hit and guard values. Every row that sets a damage factor also sets a
+// just-defend freeze of 22, except the throw attempt (18) and the volley
+// before its last shot (29, frames 0 to 169).
+// clang-format off
+const ArkelHitRow kHitRows[] = {
+  // move frames        factor       guard stopHit stopGuard stunHit stunGuard push reaction guardSnd onContact jdFreeze
+  {  0, START, END,     0.6f,        0,    6,      8,        15,     12,       4,   0,       21,      0,        22 },
+  {  2, START, END,     0.4f,        0,    6,      8,        15,     12,       4,   1,       21,      2,        22 },
+  {  3, START, END,     0.6f,        1,    6,      8,        15,     16,       4,   1,       21,      3,        22 },
+  {  4, START, END,     0.8f,        1,    6,      8,        15,     12,       4,   1,       21,      4,        22 },
+  {  5, START, END,     0.8f,        2,    6,      8,        15,     12,       4,   0,       21,      5,        22 },
+  {  6, START, END,     0.6f,        2,    6,      8,        15,     12,       4,   0,       21,      6,        22 },
+  {  7, START, END,     2.5f,        0,    6,      12,       19,     16,       8,   2,       23,      7,        22 },
+  {  8, START, END,     2.2f,        1,    6,      12,       19,     16,       8,   3,       23,      8,        22 },
+  {  9, START, END,     2.3f,        2,    8,      12,       19,     16,       8,   2,       23,      9,        22 },
+  { 10, START, END,     2.8f,        0,    10,     12,       23,     20,       10,  4,       24,      10,       22 },
+  { 11, START, END,     2.6f,        0,    10,     12,       19,     20,       10,  2,       24,      11,       22 },
+  { 12, START, END,     3.0f,        2,    10,     12,       19,     20,       10,  2,       24,      12,       22 },
+  // Rising attack D: two rising sweeps; between and after them only the
+  // guard sound is set and the rest holds the last window's values.
+  { 13, 12, 15,         2.8f,        0,    12,     12,       23,     12,       10,  4,       24,      13,       22 },
+  { 13, 16, 19,         1.8f,        0,    4,      12,       23,     12,       10,  4,       24,      13,       22 },
+  { 13, 20, 23,         1.1f,        0,    4,      12,       23,     12,       10,  4,       24,      13,       22 },
+  { 13, 42, 49,         2.6f,        0,    16,     12,       23,     12,       10,  4,       24,      13,       22 },
+  { 13, 50, 57,         2.0f,        0,    4,      12,       23,     12,       10,  4,       24,      13,       22 },
+  { 13, 58, 65,         1.6f,        0,    4,      12,       23,     12,       10,  4,       24,      13,       22 },
+  { 13, START, END,     KEEP_FACTOR, KEEP, KEEP,   KEEP,     KEEP,   KEEP,     KEEP, KEEP,   24,      KEEP,     KEEP },
+  // Rising attack C: one sweep, the same way.
+  { 15, 8, 13,          2.4f,        0,    12,     12,       23,     12,       10,  4,       24,      15,       22 },
+  { 15, 14, 19,         1.8f,        0,    16,     12,       23,     12,       10,  4,       24,      15,       22 },
+  { 15, 20, 25,         1.4f,        0,    16,     12,       23,     12,       10,  4,       24,      15,       22 },
+  { 15, START, END,     KEEP_FACTOR, KEEP, KEEP,   KEEP,     KEEP,   KEEP,     KEEP, KEEP,   24,      KEEP,     KEEP },
+  { 16, START, END,     1.9f,        1,    10,     12,       19,     16,       10,  2,       22,      16,       22 },
+  { 17, 0, 19,          2.3f,        0,    10,     12,       19,     16,       10,  2,       24,      17,       22 },
+  { 17, 20, END,        1.8f,        0,    10,     12,       19,     16,       10,  2,       24,      17,       22 },
+  // Throw attempt: a touch turns it into the throw execution (19).
+  { 18, START, END,     0.0f,        0,    16,     KEEP,     28,     KEEP,     0,   100,     KEEP,    19,       KEEP },
+  // Standing E cannot be guarded and does no damage.
+  { 23, START, END,     0.0f,        4,    10,     12,       23,     20,       10,  4,       KEEP,    23,       22 },
+  { 28, START, END,     1.5f,        0,    10,     12,       23,     16,       0,   4,       22,      28,       22 },
+  // Arrow volley after the grab: the guard side keeps the grab's values
+  // until the last shot; the push is 20 only in frames 71 to 94.
+  { 29, 0, 70,          0.2f,        KEEP, 2,      KEEP,     23,     KEEP,     0,   4,       KEEP,    29,       KEEP },
+  { 29, 71, 94,         0.2f,        KEEP, 2,      KEEP,     23,     KEEP,     20,  4,       KEEP,    29,       KEEP },
+  { 29, 95, 169,        0.2f,        KEEP, 2,      KEEP,     23,     KEEP,     0,   4,       KEEP,    29,       KEEP },
+  { 29, 170, END,       1.6f,        0,    12,     6,        23,     12,       10,  4,       KEEP,    29,       12 },
+};
+
+// Launch, air hit speed ("rise": a rising opponent's own speed instead),
+// sparks, cancels and the move-specific marks.
+const ArkelEffectRow kEffectRows[] = {
+  // move frames     launch air  rise hitSnd spark impact cancel jumpC freeC noAirRec throwKind    highL followUp preventKo grab light live
+  {  0, START, 0,    0,     3,   0,   1,     0,    1,     -1,    0,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  {  0, 1, END,      0,     3,   0,   1,     0,    1,     9,     0,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  {  1, START, END,  KEEP,  KEEP,0,   KEEP,  KEEP, KEEP,  13,    KEEP, KEEP, KEEP,    KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  {  2, START, END,  0,     3,   0,   1,     0,    1,     9,     0,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, 1,    KEEP },
+  {  3, START, END,  0,     3,   0,   1,     0,    1,     9,     0,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, 1,    KEEP },
+  {  4, START, END,  0,     3,   0,   1,     0,    1,     7,     1,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  {  5, START, END,  0,     6,   0,   1,     0,    1,     8,     0,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  {  6, START, END,  0,     6,   0,   1,     0,    1,     8,     0,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  {  7, START, END,  0,     6,   0,   2,     1,    0,     16,    0,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  {  8, START, END,  0,     6,   0,   2,     1,    0,     14,    0,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  {  9, START, END,  0,     6,   0,   2,     6,    0,     11,    0,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 10, START, END,  0,     7,   0,   3,     5,    0,     17,    0,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 11, START, END,  20,    6,   0,   3,     4,    0,     15,    0,    1,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 12, START, END,  0,     -30, 0,   3,     5,    0,     12,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 13, 12, 15,      20,    20,  0,   3,     4,    0,     -1,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 13, 16, 19,      0,     6,   1,   3,     3,    0,     -1,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 13, 20, 23,      0,     6,   1,   3,     2,    0,     -1,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 13, 42, 49,      20,    20,  0,   3,     4,    0,     -1,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 13, 50, 57,      0,     20,  1,   3,     3,    0,     -1,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 13, 58, 65,      0,     20,  1,   3,     2,    0,     -1,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 13, START, END,  0,     0,   0,   0,     0,    0,     -1,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 15, 8, 13,       20,    20,  0,   3,     4,    0,     -1,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 15, 14, 19,      20,    6,   1,   3,     3,    0,     -1,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 15, 20, 25,      20,    6,   1,   3,     2,    0,     -1,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 15, START, END,  0,     0,   0,   0,     0,    0,     -1,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 16, START, END,  10,    5,   0,   1,     0,    1,     18,    0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 17, 0, 19,       0,     5,   0,   3,     2,    0,     13,    0,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 17, 20, END,     0,     5,   0,   3,     2,    0,     99,    0,    0,    0,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 18, START, END,  0,     0,   0,   1,     0,    0,     -1,    0,    0,    0,       1.0f,        KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  // Dash: its boxes never hit, and a jump may cancel it early on.
+  { 20, START, 11,   KEEP,  KEEP,0,   KEEP,  KEEP, KEEP,  KEEP,  1,    KEEP, KEEP,    KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, 0    },
+  { 20, 12, END,     KEEP,  KEEP,0,   KEEP,  KEEP, KEEP,  KEEP,  KEEP, KEEP, KEEP,    KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, 0    },
+  { 23, START, END,  0,     5,   0,   3,     2,    0,     16,    0,    0,    1,       KEEP_FACTOR, 0,    KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  // Super grab: a hit leads into the arrow rain (30).
+  { 28, START, END,  0,     5,   0,   1,     0,    1,     60,    0,    0,    0,       KEEP_FACTOR, KEEP, 30,      1,        1,    KEEP, KEEP },
+  { 29, 0, 28,       0,     0,   0,   18,    0,    1,     206,   0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    1,        KEEP, KEEP, KEEP },
+  { 29, 29, 99,      0,     0,   0,   2,     2,    0,     206,   0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    1,        KEEP, KEEP, KEEP },
+  { 29, 100, 169,    0,     0,   0,   0,     0,    0,     206,   0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    1,        KEEP, KEEP, KEEP },
+  { 29, 170, 173,    10,    10,  0,   19,    2,    0,     206,   0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  { 29, 174, END,    10,    10,  0,   20,    2,    0,     206,   0,    0,    1,       KEEP_FACTOR, KEEP, KEEP,    KEEP,     KEEP, KEEP, KEEP },
+  // Arrow rain after the grab: no boxes; it only holds off a knock-out
+  // until frame 149.
+  { 30, 0, 149,      KEEP,  KEEP,0,   KEEP,  KEEP, KEEP,  KEEP,  KEEP, KEEP, KEEP,    KEEP_FACTOR, KEEP, KEEP,    1,        KEEP, KEEP, KEEP },
+};
+// clang-format on
+
+}  // namespace
+
+const ArkelAttackTables gArkelAttackStyle1 = {
+    kHitRows, static_cast<int32_t>(sizeof(kHitRows) / sizeof(kHitRows[0])),
+    kEffectRows, static_cast<int32_t>(sizeof(kEffectRows) / sizeof(kEffectRows[0]))};
+
+void SetAttackPropsStyle1Arkel(int player) {
+  if (player != 0 && player != 1) return;
+  const Fighter& f = gFighters[player];
+  if (f.character != CHARACTER_ARKEL || f.style != 1) return;
+  RebuildAttackPropsArkel(player, gArkelAttackStyle1);
+}

@@ -1,5 +1,0 @@
-// Until this part of the character is built its steps do nothing.
-#include "fighters/arkel/arkel.h"
-
-void SetAttackPropsStyle0Arkel(int) {}
-void SetAttackPropsStyle1Arkel(int) {}
