@@ -31,8 +31,8 @@ constexpr std::array<int32_t, Frames> Expand(const Run (&runs)[N]) {
   return poses;
 }
 
-#define POSE_LIST(name, ...)                                           \
-  constexpr Run name##Runs[] = {__VA_ARGS__};                          \
+#define POSE_LIST(name, ...)                  \
+  constexpr Run name##Runs[] = {__VA_ARGS__}; \
   constexpr auto name = Expand<FrameCount(name##Runs)>(name##Runs)
 
 POSE_LIST(kStandingA, {49, 4}, {50, 4}, {51, 4});
@@ -51,18 +51,17 @@ POSE_LIST(kStandingDNear, {132, 2}, {133, 1}, {134, 1}, {135, 1}, {136, 1}, {137
           {139, 3}, {140, 4}, {141, 4}, {142, 4}, {143, 3}, {144, 2}, {145, 2}, {146, 2});
 POSE_LIST(kAirD, {147, 2}, {148, 1}, {149, 1}, {150, 3}, {151, 4}, {152, 4}, {153, 3}, {154, 2});
 POSE_LIST(kRisingAttackD, {178, 2}, {179, 2}, {180, 2}, {181, 2}, {182, 4}, {183, 4}, {184, 4},
-          {185, 4}, {186, 4}, {187, 4}, {188, 4}, {189, 6}, {190, 4}, {191, 8}, {192, 8},
-          {193, 6}, {194, 4}, {195, 4}, {196, 4}, {195, 4}, {196, 4}, {195, 4}, {196, 4},
-          {195, 4}, {196, 4}, {199, 4}, {197, 4}, {198, 4});
+          {185, 4}, {186, 4}, {187, 4}, {188, 4}, {189, 6}, {190, 4}, {191, 8}, {192, 8}, {193, 6},
+          {194, 4}, {195, 4}, {196, 4}, {195, 4}, {196, 4}, {195, 4}, {196, 4}, {195, 4}, {196, 4},
+          {199, 4}, {197, 4}, {198, 4});
 POSE_LIST(kSwordThrow, {200, 2}, {201, 2}, {202, 2}, {203, 2}, {204, 3}, {205, 5}, {206, 5},
           {207, 5}, {208, 5}, {209, 4});
 POSE_LIST(kRisingAttackC, {187, 2}, {188, 2}, {189, 4}, {210, 6}, {191, 6}, {192, 6}, {193, 4},
-          {194, 4}, {195, 4}, {196, 4}, {195, 4}, {196, 4}, {195, 4}, {199, 4}, {197, 4},
-          {198, 4});
+          {194, 4}, {195, 4}, {196, 4}, {195, 4}, {196, 4}, {195, 4}, {199, 4}, {197, 4}, {198, 4});
 POSE_LIST(kCrouchingE, {212, 6}, {213, 6}, {214, 6}, {215, 6}, {216, 6}, {217, 4}, {218, 8});
 POSE_LIST(kStandingDFar, {219, 4}, {220, 1}, {221, 1}, {222, 1}, {223, 1}, {224, 1}, {225, 4},
-          {226, 4}, {227, 4}, {228, 2}, {229, 2}, {230, 2}, {231, 4}, {232, 4}, {233, 4},
-          {234, 2}, {235, 2}, {236, 4}, {219, 4});
+          {226, 4}, {227, 4}, {228, 2}, {229, 2}, {230, 2}, {231, 4}, {232, 4}, {233, 4}, {234, 2},
+          {235, 2}, {236, 4}, {219, 4});
 POSE_LIST(kThrowAttempt, {237, 6}, {238, 6}, {239, 6});
 // The throw execution has two lists: its body boxes and its picture differ
 // over the first frames.
@@ -83,19 +82,30 @@ constexpr PoseList ListOf(const std::array<int32_t, N>& poses) {
   return {poses.data(), static_cast<int32_t>(N)};
 }
 
-// Lists by move id, the throw execution in its body-box form; moves whose
-// poses come only from animations have none.
+// Lists by move id, the throw execution in its body-box form; moves 11 and
+// 20 to 30 take their poses only from animations and have none.
 constexpr PoseList kNoList{nullptr, 0};
 constexpr PoseList kLists[ARKEL_MOVE_COUNT] = {
-    ListOf(kStandingA),     ListOf(kNoInput),       ListOf(kCrouchingA),
-    ListOf(kCrouchingB),    ListOf(kStandingB),     ListOf(kAirB),
-    ListOf(kAirA),          ListOf(kStandingC),     ListOf(kCrouchingC),
-    ListOf(kAirC),          ListOf(kStandingDNear), kNoList,
-    ListOf(kAirD),          ListOf(kRisingAttackD), ListOf(kSwordThrow),
-    ListOf(kRisingAttackC), ListOf(kCrouchingE),    ListOf(kStandingDFar),
-    ListOf(kThrowAttempt),  ListOf(kThrowExecutionBody),
-    kNoList, kNoList, kNoList, kNoList, kNoList, kNoList, kNoList, kNoList, kNoList, kNoList,
-    kNoList,
+    ListOf(kStandingA),           // 0
+    ListOf(kNoInput),             // 1
+    ListOf(kCrouchingA),          // 2
+    ListOf(kCrouchingB),          // 3
+    ListOf(kStandingB),           // 4
+    ListOf(kAirB),                // 5
+    ListOf(kAirA),                // 6
+    ListOf(kStandingC),           // 7
+    ListOf(kCrouchingC),          // 8
+    ListOf(kAirC),                // 9
+    ListOf(kStandingDNear),       // 10
+    kNoList,                      // 11
+    ListOf(kAirD),                // 12
+    ListOf(kRisingAttackD),       // 13
+    ListOf(kSwordThrow),          // 14
+    ListOf(kRisingAttackC),       // 15
+    ListOf(kCrouchingE),          // 16
+    ListOf(kStandingDFar),        // 17
+    ListOf(kThrowAttempt),        // 18
+    ListOf(kThrowExecutionBody),  // 19
 };
 
 // Each list has one entry for every frame below its move's duration.
@@ -124,26 +134,35 @@ constexpr ArkelPoseSource kSources[ARKEL_MOVE_COUNT][4] = {
     {kList, kList, kList, kList},           // 9
     {kList, kList, kList, kList},           // 10
     {Animation(117), Animation(117), Animation(117), Animation(117)},  // 11 crouching D
-    {kList, kList, kList, kList},  // 12
-    {kList, kList, kList, kList},  // 13
+    {kList, kList, kList, kList},                                      // 12
+    {kList, kList, kList, kList},                                      // 13
     {kList, kNone, kNone, kList},  // 14 sword throw: no push or attack pose
     {kList, kList, kList, kList},  // 15
     {kList, kList, kList, kList},  // 16
     {kList, kList, kList, kList},  // 17
     {kList, kList, kList, kList},  // 18
     {kList, kNone, kNone, kList},  // 19 throw execution: body and drawing forms
-    {Animation(120), Animation(120), kNone, Animation(120)},  // 20 dash
-    {Animation(121), Animation(121), kNone, Animation(121)},  // 21 back hop
-    {Animation(122), Animation(122), kNone, Animation(122)},  // 22 air dash
+    {Animation(120), Animation(120), kNone, Animation(120)},           // 20 dash
+    {Animation(121), Animation(121), kNone, Animation(121)},           // 21 back hop
+    {Animation(122), Animation(122), kNone, Animation(122)},           // 22 air dash
     {Animation(123), Animation(123), Animation(123), Animation(123)},  // 23 standing E
     {Animation(150), Animation(150), Animation(150), Animation(150)},  // 24
     {Animation(151), Animation(151), Animation(151), Animation(151)},  // 25
     {Animation(152), Animation(152), Animation(152), Animation(152)},  // 26
     {Animation(153), Animation(153), Animation(153), Animation(153)},  // 27
     {Animation(154), Animation(154), Animation(154), Animation(154)},  // 28
-    {kNone, Animation(155), Animation(155), Animation(155)},  // 29 arrow volley: no body
-    {kNone, kNone, kNone, Animation(161)},                    // 30 arrow rain: drawing only
+    {kNone, Animation(155), Animation(155), Animation(155)},           // 29 arrow volley: no body
+    {kNone, kNone, kNone, Animation(161)},  // 30 arrow rain: drawing only
 };
+
+// Every step told to read a list has one to read.
+constexpr bool SourcesHaveTheirLists() {
+  for (int32_t m = 0; m < ARKEL_MOVE_COUNT; ++m)
+    for (const ArkelPoseSource& source : kSources[m])
+      if (source.kind == ARKEL_POSE_FROM_LIST && kLists[m].poses == nullptr) return false;
+  return true;
+}
+static_assert(SourcesHaveTheirLists());
 
 // The arrow rain's picture plays ticks 0 to 13 of its animation, then stands
 // still on tick 15 (tick 14 is never shown) until the move ends.

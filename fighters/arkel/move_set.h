@@ -28,7 +28,7 @@ constexpr int32_t ARKEL_MOVE_CROUCHING_D = 11;
 constexpr int32_t ARKEL_MOVE_AIR_D = 12;
 constexpr int32_t ARKEL_MOVE_RISING_ATTACK_D = 13;  // D with motion 1
 constexpr int32_t ARKEL_MOVE_SWORD_THROW = 14;      // one PROJ_SWORD
-constexpr int32_t ARKEL_MOVE_RISING_ATTACK_C = 15;  // C with motion 1; also the style-0 guard cancel
+constexpr int32_t ARKEL_MOVE_RISING_ATTACK_C = 15;  // C with motion 1; style-0 guard cancel
 constexpr int32_t ARKEL_MOVE_CROUCHING_E = 16;
 constexpr int32_t ARKEL_MOVE_STANDING_D_FAR = 17;
 constexpr int32_t ARKEL_MOVE_THROW_ATTEMPT = 18;
@@ -37,13 +37,13 @@ constexpr int32_t ARKEL_MOVE_DASH = 20;
 constexpr int32_t ARKEL_MOVE_BACK_HOP = 21;
 constexpr int32_t ARKEL_MOVE_AIR_DASH = 22;
 constexpr int32_t ARKEL_MOVE_STANDING_E = 23;
-constexpr int32_t ARKEL_MOVE_THREE_ARROWS = 24;         // PROJ_ARROW x3
-constexpr int32_t ARKEL_MOVE_HOVER_ARROWS = 25;         // in the air, PROJ_ARROW x3
-constexpr int32_t ARKEL_MOVE_HOVER_DIAG_ARROWS = 26;    // in the air, PROJ_DIAG_ARROW x3
-constexpr int32_t ARKEL_MOVE_SUPER_BIG_ARROW = 27;      // PROJ_BIG_ARROW
+constexpr int32_t ARKEL_MOVE_THREE_ARROWS = 24;       // PROJ_ARROW x3
+constexpr int32_t ARKEL_MOVE_HOVER_ARROWS = 25;       // in the air, PROJ_ARROW x3
+constexpr int32_t ARKEL_MOVE_HOVER_DIAG_ARROWS = 26;  // in the air, PROJ_DIAG_ARROW x3
+constexpr int32_t ARKEL_MOVE_SUPER_BIG_ARROW = 27;    // PROJ_BIG_ARROW
 constexpr int32_t ARKEL_MOVE_SUPER_GRAB = 28;
-constexpr int32_t ARKEL_MOVE_GRAB_ARROW_VOLLEY = 29;    // follow-up of a grab hit, style 0
-constexpr int32_t ARKEL_MOVE_GRAB_ARROW_RAIN = 30;      // follow-up of a grab hit, style 1
+constexpr int32_t ARKEL_MOVE_GRAB_ARROW_VOLLEY = 29;  // follow-up of a grab hit, style 0
+constexpr int32_t ARKEL_MOVE_GRAB_ARROW_RAIN = 30;    // follow-up of a grab hit, style 1
 
 // Durations by move id: the move ends in the update where moveFrame
 // reaches this value, so a move of duration D runs D - 1 updates.
