@@ -1,5 +1,0 @@
-// Until this part of the character is built its steps do nothing.
-#include "fighters/arkel/arkel.h"
-
-void SetPushBoxArkel(int) {}
-void SetBodyBoxesArkel(int) {}
