@@ -14,7 +14,8 @@ int32_t ArkelCentreDistance() {
   const Fighter& f1 = gFighters[1];
   const int32_t c0 = TruncateToInt(f0.x + static_cast<float>(f0.spriteWidth / 2));
   // c0 is an int again before the second centre, a float, is taken from it.
-  const int32_t d = TruncateToInt(static_cast<float>(c0) - (f1.x + static_cast<float>(f1.spriteWidth / 2)));
+  const int32_t d =
+      TruncateToInt(static_cast<float>(c0) - (f1.x + static_cast<float>(f1.spriteWidth / 2)));
   if (d == INT32_MIN) return INT32_MAX;
   return d < 0 ? -d : d;
 }

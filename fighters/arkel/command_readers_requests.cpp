@@ -8,40 +8,10 @@
 #include "battle/fighter.h"
 #include "battle/resources.h"
 #include "fighters/arkel/command_readers.h"
+#include "fighters/arkel/move_set.h"
 #include "platform/kit.h"
 
 namespace {
-
-constexpr int32_t NO_REQUEST = -1;
-
-// Requested moves.
-constexpr int32_t MOVE_STANDING_A = 0;
-constexpr int32_t MOVE_CROUCHING_A = 2;
-constexpr int32_t MOVE_CROUCHING_B = 3;
-constexpr int32_t MOVE_STANDING_B = 4;
-constexpr int32_t MOVE_AIR_B = 5;
-constexpr int32_t MOVE_AIR_A = 6;
-constexpr int32_t MOVE_STANDING_C = 7;
-constexpr int32_t MOVE_CROUCHING_C = 8;
-constexpr int32_t MOVE_AIR_C = 9;
-constexpr int32_t MOVE_STANDING_D_NEAR = 10;
-constexpr int32_t MOVE_CROUCHING_D = 11;
-constexpr int32_t MOVE_AIR_D = 12;
-constexpr int32_t MOVE_RISING_ATTACK_D = 13;
-constexpr int32_t MOVE_SWORD_THROW = 14;
-constexpr int32_t MOVE_RISING_ATTACK_C = 15;
-constexpr int32_t MOVE_CROUCHING_E = 16;
-constexpr int32_t MOVE_STANDING_D_FAR = 17;
-constexpr int32_t MOVE_THROW = 18;
-constexpr int32_t MOVE_DASH = 20;
-constexpr int32_t MOVE_BACK_HOP = 21;
-constexpr int32_t MOVE_AIR_DASH = 22;
-constexpr int32_t MOVE_STANDING_E = 23;
-constexpr int32_t MOVE_ARROWS = 24;
-constexpr int32_t MOVE_AIR_ARROWS = 25;
-constexpr int32_t MOVE_AIR_DIAGONAL_ARROWS = 26;
-constexpr int32_t MOVE_SUPER_ARROW = 27;
-constexpr int32_t MOVE_SUPER_GRAB = 28;
 
 constexpr int32_t BUTTON_A = 0;
 constexpr int32_t BUTTON_B = 1;
@@ -92,38 +62,50 @@ void RecoverFromFall(int player, Fighter& f) {
 void ReadButtonA(int player, Fighter& f, Stance stance) {
   if (!TakePressEdge(player, BUTTON_A)) return;
   switch (stance) {
-    case Stance::Standing: Request(player, MOVE_STANDING_A); break;
-    case Stance::Crouching: Request(player, MOVE_CROUCHING_A); break;
-    case Stance::Ground: break;
+    case Stance::Standing:
+      Request(player, ARKEL_MOVE_STANDING_A);
+      break;
+    case Stance::Crouching:
+      Request(player, ARKEL_MOVE_CROUCHING_A);
+      break;
+    case Stance::Ground:
+      break;
     case Stance::Air:
-      Request(player, MOVE_AIR_A);
+      Request(player, ARKEL_MOVE_AIR_A);
       if (f.downCounter > 0 && f.vy < FALL_RECOVERY_SPEED) RecoverFromFall(player, f);
       return;
   }
-  if (f.motionCommand == 2) Request(player, MOVE_SWORD_THROW);
+  if (f.motionCommand == 2) Request(player, ARKEL_MOVE_SWORD_THROW);
 }
 
 void ReadButtonB(int player, Stance stance) {
   if (!TakePressEdge(player, BUTTON_B)) return;
   switch (stance) {
-    case Stance::Standing: Request(player, MOVE_STANDING_B); break;
-    case Stance::Crouching: Request(player, MOVE_CROUCHING_B); break;
-    case Stance::Ground: break;
-    case Stance::Air: Request(player, MOVE_AIR_B); break;
+    case Stance::Standing:
+      Request(player, ARKEL_MOVE_STANDING_B);
+      break;
+    case Stance::Crouching:
+      Request(player, ARKEL_MOVE_CROUCHING_B);
+      break;
+    case Stance::Ground:
+      break;
+    case Stance::Air:
+      Request(player, ARKEL_MOVE_AIR_B);
+      break;
   }
 }
 
 void ReadButtonC(int player, const Fighter& f, Stance stance) {
   if (!TakePressEdge(player, BUTTON_C)) return;
   if (stance == Stance::Air) {
-    Request(player, MOVE_AIR_C);
-    if (f.motionCommand == 5) Request(player, MOVE_AIR_ARROWS);
+    Request(player, ARKEL_MOVE_AIR_C);
+    if (f.motionCommand == 5) Request(player, ARKEL_MOVE_HOVER_ARROWS);
     return;
   }
-  if (stance == Stance::Standing) Request(player, MOVE_STANDING_C);
-  if (stance == Stance::Crouching) Request(player, MOVE_CROUCHING_C);
-  if (f.motionCommand == 1) Request(player, MOVE_RISING_ATTACK_C);
-  if (f.motionCommand == 8) Request(player, MOVE_SUPER_GRAB);
+  if (stance == Stance::Standing) Request(player, ARKEL_MOVE_STANDING_C);
+  if (stance == Stance::Crouching) Request(player, ARKEL_MOVE_CROUCHING_C);
+  if (f.motionCommand == 1) Request(player, ARKEL_MOVE_RISING_ATTACK_C);
+  if (f.motionCommand == 8) Request(player, ARKEL_MOVE_SUPER_GRAB);
 }
 
 // Standing D: near or far by the distance (style 1 always far when holding
@@ -131,29 +113,31 @@ void ReadButtonC(int player, const Fighter& f, Stance stance) {
 void RequestStandingD(int player, const Fighter& f, int32_t style, int32_t distance) {
   const Fighter& opponent = gFighters[1 - player];
   const bool toward = HoldsToward(f, gPlayerInput[player].horizontal);
-  Request(player, distance < opponent.spriteWidth / 3 ? MOVE_STANDING_D_NEAR : MOVE_STANDING_D_FAR);
-  if (style == 1 && toward) Request(player, MOVE_STANDING_D_FAR);
-  if (f.moveFrame == 0 && distance < opponent.spriteWidth / 4 && toward) Request(player, MOVE_THROW);
+  Request(player, distance < opponent.spriteWidth / 3 ? ARKEL_MOVE_STANDING_D_NEAR
+                                                      : ARKEL_MOVE_STANDING_D_FAR);
+  if (style == 1 && toward) Request(player, ARKEL_MOVE_STANDING_D_FAR);
+  if (f.moveFrame == 0 && distance < opponent.spriteWidth / 4 && toward)
+    Request(player, ARKEL_MOVE_THROW_ATTEMPT);
 }
 
 void ReadButtonD(int player, const Fighter& f, Stance stance, int32_t style, int32_t distance) {
   if (!TakePressEdge(player, BUTTON_D)) return;
   if (stance == Stance::Air) {
-    Request(player, MOVE_AIR_D);
-    if (f.motionCommand == 5) Request(player, MOVE_AIR_DIAGONAL_ARROWS);
+    Request(player, ARKEL_MOVE_AIR_D);
+    if (f.motionCommand == 5) Request(player, ARKEL_MOVE_HOVER_DIAG_ARROWS);
     return;
   }
   if (stance == Stance::Standing) RequestStandingD(player, f, style, distance);
-  if (stance == Stance::Crouching) Request(player, MOVE_CROUCHING_D);
-  if (f.motionCommand == 1) Request(player, MOVE_RISING_ATTACK_D);
-  if (f.motionCommand == 5) Request(player, MOVE_ARROWS);
-  if (f.motionCommand == 7) Request(player, MOVE_SUPER_ARROW);
+  if (stance == Stance::Crouching) Request(player, ARKEL_MOVE_CROUCHING_D);
+  if (f.motionCommand == 1) Request(player, ARKEL_MOVE_RISING_ATTACK_D);
+  if (f.motionCommand == 5) Request(player, ARKEL_MOVE_THREE_ARROWS);
+  if (f.motionCommand == 7) Request(player, ARKEL_MOVE_SUPER_BIG_ARROW);
 }
 
 void ReadButtonE(int player, Stance stance) {
   if (!TakePressEdge(player, BUTTON_E)) return;
-  if (stance == Stance::Standing) Request(player, MOVE_STANDING_E);
-  if (stance == Stance::Crouching) Request(player, MOVE_CROUCHING_E);
+  if (stance == Stance::Standing) Request(player, ARKEL_MOVE_STANDING_E);
+  if (stance == Stance::Crouching) Request(player, ARKEL_MOVE_CROUCHING_E);
 }
 
 }  // namespace
@@ -165,15 +149,15 @@ void RequestMovesArkel(int player, int32_t style, int32_t distance) {
   // back-hops on the ground. Both are used up here, requested or not.
   if (f.motionCommand == 3) {
     if (f.airborne == 0) {
-      Request(player, MOVE_DASH);
+      Request(player, ARKEL_MOVE_DASH);
     } else if (f.airDashUsed == 0) {
-      Request(player, MOVE_AIR_DASH);
+      Request(player, ARKEL_MOVE_AIR_DASH);
       f.airDashUsed = 1;
     }
     f.motionCommand = 0;
   }
   if (f.motionCommand == 4) {
-    if (f.airborne == 0) Request(player, MOVE_BACK_HOP);
+    if (f.airborne == 0) Request(player, ARKEL_MOVE_BACK_HOP);
     f.motionCommand = 0;
   }
 

@@ -8,12 +8,13 @@
 #include "battle/effects.h"
 #include "battle/fighter.h"
 #include "fighters/arkel/command_readers.h"
+#include "fighters/arkel/move_set.h"
 
 namespace {
 
 // level style 0, level style 1, gauge gain at start, gain on contact, victim
 // gain on hit, victim gain on guard, cost in bars style 0, style 1.
-constexpr int32_t START_ROWS = 31;
+constexpr int32_t START_ROWS = ARKEL_MOVE_COUNT;
 constexpr ArkelMoveStart kStartTable[START_ROWS] = {
     {{1.0f, 1.0f}, 0, 2, 1, 1, 0, 0.0f},  // 0 standing A
     {{1.0f, 1.0f}, 0, 2, 1, 1, 0, 0.0f},  // 1
@@ -52,7 +53,7 @@ constexpr ArkelMoveStart kNoStart = {{0.0f, 0.0f}, 0, 0, 0, 0, 0, 0.0f};
 constexpr int32_t NORMAL_SCAN_FROM = 19;
 constexpr int32_t FREE_CANCEL_SCAN_FROM = 29;
 
-constexpr int32_t MOVE_GUARD_CANCEL = 15;
+constexpr int32_t MOVE_GUARD_CANCEL = ARKEL_MOVE_RISING_ATTACK_C;
 constexpr float GUARD_CANCEL_GAUGE_NEEDED = 99.0f;  // more than this
 constexpr float GUARD_CANCEL_GAUGE_COST = 100.0f;
 constexpr int32_t GUARD_CANCEL_HIT_STOP = 18;
@@ -91,8 +92,8 @@ void SpawnGuardCancelFlash(const Fighter& f) {
   }
 }
 
-bool LevelAllows(Branch branch, int32_t style, float running, int32_t r, float level,
-                 float gauge, bool& closesWindow) {
+bool LevelAllows(Branch branch, int32_t style, float running, int32_t r, float level, float gauge,
+                 bool& closesWindow) {
   closesWindow = false;
   switch (branch) {
     case Branch::FreeCancel:
