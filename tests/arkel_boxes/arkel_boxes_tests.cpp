@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,9 +98,37 @@ void SetAnimPose(int32_t row, int32_t tick, int32_t pose) {
   gAnimTable[1][ANIM_POSE][row][tick] = pose;
 }
 
+// The fields the box steps read; a move case may also put one pose into
+// the animation table.
+struct State {
+  int32_t moveId = 0, moveFrame = 0, hitStun = 0, hitReaction = 0, downCounter = 0;
+  int32_t guardStance = 0, justDefendTimer = 0, airborne = 0, crouching = 0, crouchLevel = 0;
+  int32_t walkRelDir = 0, walkTick = 0, animTick = 0;
+  float vy = 0.0f;
+  int32_t animRow = -1, animAt = 0, animPose = 0;
+};
+
+void Apply(const State& st, Fighter& f) {
+  f.moveId = st.moveId;
+  f.moveFrame = st.moveFrame;
+  f.hitStun = st.hitStun;
+  f.hitReaction = st.hitReaction;
+  f.downCounter = st.downCounter;
+  f.guardStance = st.guardStance;
+  f.justDefendTimer = st.justDefendTimer;
+  f.airborne = st.airborne;
+  f.crouching = st.crouching;
+  f.crouchLevel = st.crouchLevel;
+  f.walkRelDir = st.walkRelDir;
+  f.walkTick = st.walkTick;
+  f.animTick = st.animTick;
+  f.vy = st.vy;
+  if (st.animRow >= 0) SetAnimPose(st.animRow, st.animAt, st.animPose);
+}
+
 struct StateCase {
-  std::string name;
-  std::function<void(Fighter&)> set;
+  const char* name;
+  State state;
   int32_t bodyPose;
   int32_t pushPose;
 };
@@ -110,454 +137,117 @@ struct StateCase {
 // thrown box) and knock-down (only the push box has poses there).
 const StateCase kStateCases[] = {
     // A running move comes first; its poses come from the move's list or animation.
-    {"move 0 frame 5",
-     [](Fighter& f) {
-       f.moveId = 0;
-       f.moveFrame = 5;
-       f.hitStun = 5;
-       f.downCounter = 9;
-     },
-     50, 50},
-    {"move 8 frame 10",
-     [](Fighter& f) {
-       f.moveId = 8;
-       f.moveFrame = 10;
-     },
-     107, 107},
-    {"move 10 frame 32",
-     [](Fighter& f) {
-       f.moveId = 10;
-       f.moveFrame = 32;
-       f.airborne = 1;
-     },
-     146, 146},
-    {"move 14 frame 5",
-     [](Fighter& f) {
-       f.moveId = 14;
-       f.moveFrame = 5;
-     },
-     202, KEEP},
-    {"move 19 frame 2",
-     [](Fighter& f) {
-       f.moveId = 19;
-       f.moveFrame = 2;
-     },
-     240, KEEP},
+    {"move 0 frame 5", {.moveId = 0, .moveFrame = 5, .hitStun = 5, .downCounter = 9}, 50, 50},
+    {"move 8 frame 10", {.moveId = 8, .moveFrame = 10}, 107, 107},
+    {"move 10 frame 32", {.moveId = 10, .moveFrame = 32, .airborne = 1}, 146, 146},
+    {"move 14 frame 5", {.moveId = 14, .moveFrame = 5}, 202, KEEP},
+    {"move 19 frame 2", {.moveId = 19, .moveFrame = 2}, 240, KEEP},
     {"move 11 frame 30",
-     [](Fighter& f) {
-       f.moveId = 11;
-       f.moveFrame = 30;
-       SetAnimPose(117, 30, 301);
-     },
-     301, 301},
+     {.moveId = 11, .moveFrame = 30, .animRow = 117, .animAt = 30, .animPose = 301},
+     301,
+     301},
     {"move 20 frame 3",
-     [](Fighter& f) {
-       f.moveId = 20;
-       f.moveFrame = 3;
-       SetAnimPose(120, 3, 302);
-     },
-     302, 302},
+     {.moveId = 20, .moveFrame = 3, .animRow = 120, .animAt = 3, .animPose = 302},
+     302,
+     302},
     {"move 29 frame 150",
-     [](Fighter& f) {
-       f.moveId = 29;
-       f.moveFrame = 150;
-       SetAnimPose(156, 50, 303);
-     },
-     NONE, 303},
-    {"move 30 frame 50",
-     [](Fighter& f) {
-       f.moveId = 30;
-       f.moveFrame = 50;
-     },
-     NONE, KEEP},
+     {.moveId = 29, .moveFrame = 150, .animRow = 156, .animAt = 50, .animPose = 303},
+     NONE,
+     303},
+    {"move 30 frame 50", {.moveId = 30, .moveFrame = 50}, NONE, KEEP},
     // Standing idle: six animation ticks per pose, poses 0 to 7.
-    {"idle tick 0", [](Fighter& f) { f.animTick = 0; }, 0, 0},
-    {"idle tick 5", [](Fighter& f) { f.animTick = 5; }, 0, 0},
-    {"idle tick 42", [](Fighter& f) { f.animTick = 42; }, 7, 7},
-    {"idle tick 47", [](Fighter& f) { f.animTick = 47; }, 7, 7},
-    {"idle tick 48", [](Fighter& f) { f.animTick = 48; }, 0, 0},
-    {"idle tick 99", [](Fighter& f) { f.animTick = 99; }, 0, 0},
+    {"idle tick 0", {.animTick = 0}, 0, 0},
+    {"idle tick 5", {.animTick = 5}, 0, 0},
+    {"idle tick 42", {.animTick = 42}, 7, 7},
+    {"idle tick 47", {.animTick = 47}, 7, 7},
+    {"idle tick 48", {.animTick = 48}, 0, 0},
+    {"idle tick 99", {.animTick = 99}, 0, 0},
     // Walking: six updates per pose.
-    {"walk forward 0",
-     [](Fighter& f) {
-       f.walkRelDir = 1;
-       f.walkTick = 5;
-     },
-     11, 11},
-    {"walk forward 30",
-     [](Fighter& f) {
-       f.walkRelDir = 1;
-       f.walkTick = 35;
-     },
-     16, 16},
-    {"walk forward 36",
-     [](Fighter& f) {
-       f.walkRelDir = 1;
-       f.walkTick = 36;
-     },
-     11, 11},
-    {"walk back 0",
-     [](Fighter& f) {
-       f.walkRelDir = -1;
-       f.walkTick = 0;
-     },
-     17, 17},
-    {"walk back 35",
-     [](Fighter& f) {
-       f.walkRelDir = -1;
-       f.walkTick = 35;
-     },
-     22, 22},
+    {"walk forward 0", {.walkRelDir = 1, .walkTick = 5}, 11, 11},
+    {"walk forward 30", {.walkRelDir = 1, .walkTick = 35}, 16, 16},
+    {"walk forward 36", {.walkRelDir = 1, .walkTick = 36}, 11, 11},
+    {"walk back 0", {.walkRelDir = -1, .walkTick = 0}, 17, 17},
+    {"walk back 35", {.walkRelDir = -1, .walkTick = 35}, 22, 22},
     // Crouch: the level decides, not the crouch flag; it beats walking.
-    {"crouch level 4",
-     [](Fighter& f) {
-       f.crouchLevel = 4;
-       f.crouching = 1;
-     },
-     9, 9},
-    {"crouch level 1",
-     [](Fighter& f) {
-       f.crouchLevel = 1;
-       f.walkRelDir = 1;
-     },
-     8, 8},
-    {"crouch level 3 released",
-     [](Fighter& f) {
-       f.crouchLevel = 3;
-       f.crouching = 0;
-     },
-     8, 8},
+    {"crouch level 4", {.crouching = 1, .crouchLevel = 4}, 9, 9},
+    {"crouch level 1", {.crouchLevel = 1, .walkRelDir = 1}, 8, 8},
+    {"crouch level 3 released", {.crouching = 0, .crouchLevel = 3}, 8, 8},
     // Guard and just-defend, ahead of jump and crouch.
-    {"standing guard",
-     [](Fighter& f) {
-       f.guardStance = 1;
-       f.crouchLevel = 4;
-     },
-     58, 58},
-    {"crouching guard", [](Fighter& f) { f.guardStance = 2; }, 60, 60},
-    {"guard with just-defend",
-     [](Fighter& f) {
-       f.guardStance = 1;
-       f.justDefendTimer = 3;
-     },
-     68, 68},
-    {"just-defend in the air",
-     [](Fighter& f) {
-       f.justDefendTimer = 1;
-       f.airborne = 1;
-     },
-     68, 68},
+    {"standing guard", {.guardStance = 1, .crouchLevel = 4}, 58, 58},
+    {"crouching guard", {.guardStance = 2}, 60, 60},
+    {"guard with just-defend", {.guardStance = 1, .justDefendTimer = 3}, 68, 68},
+    {"just-defend in the air", {.justDefendTimer = 1, .airborne = 1}, 68, 68},
     // Jumps: bands closed at their upper end.
-    {"straight up 10.5",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.vy = 10.5f;
-     },
-     44, 44},
-    {"straight up 10.0",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.vy = 10.0f;
-     },
-     45, 45},
-    {"straight up 3.0",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.vy = 3.0f;
-     },
-     46, 46},
-    {"straight up -9.9",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.vy = -9.9f;
-     },
-     46, 46},
-    {"straight up -10.0",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.vy = -10.0f;
-       f.crouchLevel = 4;
-     },
-     47, 47},
-    {"forward 5.5",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.walkRelDir = 1;
-       f.vy = 5.5f;
-     },
-     37, 37},
-    {"forward 5.0",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.walkRelDir = 1;
-       f.vy = 5.0f;
-     },
-     38, 38},
-    {"forward 2.0",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.walkRelDir = 1;
-       f.vy = 2.0f;
-     },
-     39, 39},
-    {"forward -2.0",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.walkRelDir = 1;
-       f.vy = -2.0f;
-     },
-     40, 40},
-    {"forward -5.0",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.walkRelDir = 1;
-       f.vy = -5.0f;
-     },
-     41, 41},
-    {"back 6.0",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.walkRelDir = -1;
-       f.vy = 6.0f;
-     },
-     30, 30},
-    {"back 5.0",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.walkRelDir = -1;
-       f.vy = 5.0f;
-     },
-     31, 31},
-    {"back 2.0",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.walkRelDir = -1;
-       f.vy = 2.0f;
-     },
-     32, 32},
-    {"back -2.0",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.walkRelDir = -1;
-       f.vy = -2.0f;
-     },
-     33, 33},
-    {"back -5.0",
-     [](Fighter& f) {
-       f.airborne = 1;
-       f.walkRelDir = -1;
-       f.vy = -5.0f;
-     },
-     34, 34},
+    {"straight up 10.5", {.airborne = 1, .vy = 10.5f}, 44, 44},
+    {"straight up 10.0", {.airborne = 1, .vy = 10.0f}, 45, 45},
+    {"straight up 3.0", {.airborne = 1, .vy = 3.0f}, 46, 46},
+    {"straight up -9.9", {.airborne = 1, .vy = -9.9f}, 46, 46},
+    {"straight up -10.0", {.airborne = 1, .crouchLevel = 4, .vy = -10.0f}, 47, 47},
+    {"forward 5.5", {.airborne = 1, .walkRelDir = 1, .vy = 5.5f}, 37, 37},
+    {"forward 5.0", {.airborne = 1, .walkRelDir = 1, .vy = 5.0f}, 38, 38},
+    {"forward 2.0", {.airborne = 1, .walkRelDir = 1, .vy = 2.0f}, 39, 39},
+    {"forward -2.0", {.airborne = 1, .walkRelDir = 1, .vy = -2.0f}, 40, 40},
+    {"forward -5.0", {.airborne = 1, .walkRelDir = 1, .vy = -5.0f}, 41, 41},
+    {"back 6.0", {.airborne = 1, .walkRelDir = -1, .vy = 6.0f}, 30, 30},
+    {"back 5.0", {.airborne = 1, .walkRelDir = -1, .vy = 5.0f}, 31, 31},
+    {"back 2.0", {.airborne = 1, .walkRelDir = -1, .vy = 2.0f}, 32, 32},
+    {"back -2.0", {.airborne = 1, .walkRelDir = -1, .vy = -2.0f}, 33, 33},
+    {"back -5.0", {.airborne = 1, .walkRelDir = -1, .vy = -5.0f}, 34, 34},
     // Standing hit stun, list entry hitStun (a hit starts at the high end).
-    {"stand reaction 1 stun 15",
-     [](Fighter& f) {
-       f.hitStun = 15;
-       f.hitReaction = 1;
-     },
-     74, 74},
-    {"stand reaction 1 stun 11",
-     [](Fighter& f) {
-       f.hitStun = 11;
-       f.hitReaction = 1;
-     },
-     73, 73},
-    {"stand reaction 1 stun 3",
-     [](Fighter& f) {
-       f.hitStun = 3;
-       f.hitReaction = 1;
-     },
-     72, 72},
-    {"stand reaction 1 stun 20",
-     [](Fighter& f) {
-       f.hitStun = 20;
-       f.hitReaction = 1;
-     },
-     0, 0},
-    {"stand reaction 0 stun 15",
-     [](Fighter& f) {
-       f.hitStun = 15;
-       f.hitReaction = 0;
-     },
-     65, 65},
-    {"stand reaction 2 stun 19",
-     [](Fighter& f) {
-       f.hitStun = 19;
-       f.hitReaction = 2;
-     },
-     65, 65},
-    {"stand reaction 3 stun 16",
-     [](Fighter& f) {
-       f.hitStun = 16;
-       f.hitReaction = 3;
-     },
-     74, 74},
-    {"stand reaction 4 stun 10",
-     [](Fighter& f) {
-       f.hitStun = 10;
-       f.hitReaction = 4;
-     },
-     66, 66},
-    {"stand reaction 5 stun 23",
-     [](Fighter& f) {
-       f.hitStun = 23;
-       f.hitReaction = 5;
-     },
-     74, 74},
+    {"stand reaction 1 stun 15", {.hitStun = 15, .hitReaction = 1}, 74, 74},
+    {"stand reaction 1 stun 11", {.hitStun = 11, .hitReaction = 1}, 73, 73},
+    {"stand reaction 1 stun 3", {.hitStun = 3, .hitReaction = 1}, 72, 72},
+    {"stand reaction 1 stun 20", {.hitStun = 20, .hitReaction = 1}, 0, 0},
+    {"stand reaction 0 stun 15", {.hitStun = 15, .hitReaction = 0}, 65, 65},
+    {"stand reaction 2 stun 19", {.hitStun = 19, .hitReaction = 2}, 65, 65},
+    {"stand reaction 3 stun 16", {.hitStun = 16, .hitReaction = 3}, 74, 74},
+    {"stand reaction 4 stun 10", {.hitStun = 10, .hitReaction = 4}, 66, 66},
+    {"stand reaction 5 stun 23", {.hitStun = 23, .hitReaction = 5}, 74, 74},
     // Crouching hit stun: two reactions share each list.
-    {"crouch reaction 0 stun 5",
-     [](Fighter& f) {
-       f.hitStun = 5;
-       f.crouching = 1;
-     },
-     76, 76},
-    {"crouch reaction 1 stun 20",
-     [](Fighter& f) {
-       f.hitStun = 20;
-       f.hitReaction = 1;
-       f.crouching = 1;
-     },
-     0, 0},
-    {"crouch reaction 3 stun 18",
-     [](Fighter& f) {
-       f.hitStun = 18;
-       f.hitReaction = 3;
-       f.crouching = 1;
-     },
-     77, 77},
-    {"crouch reaction 4 stun 19",
-     [](Fighter& f) {
-       f.hitStun = 19;
-       f.hitReaction = 4;
-       f.crouching = 1;
-     },
-     76, 76},
+    {"crouch reaction 0 stun 5", {.hitStun = 5, .crouching = 1}, 76, 76},
+    {"crouch reaction 1 stun 20", {.hitStun = 20, .hitReaction = 1, .crouching = 1}, 0, 0},
+    {"crouch reaction 3 stun 18", {.hitStun = 18, .hitReaction = 3, .crouching = 1}, 77, 77},
+    {"crouch reaction 4 stun 19", {.hitStun = 19, .hitReaction = 4, .crouching = 1}, 76, 76},
     // Airborne hit stun by vertical speed; the end bands take turns every four ticks.
-    {"air hit 3.5 tick 0",
-     [](Fighter& f) {
-       f.hitStun = 9;
-       f.airborne = 1;
-       f.vy = 3.5f;
-     },
-     156, 156},
-    {"air hit 3.5 tick 4",
-     [](Fighter& f) {
-       f.hitStun = 9;
-       f.airborne = 1;
-       f.vy = 3.5f;
-       f.animTick = 4;
-     },
-     157, 157},
-    {"air hit 3.0",
-     [](Fighter& f) {
-       f.hitStun = 9;
-       f.airborne = 1;
-       f.vy = 3.0f;
-     },
-     158, 158},
-    {"air hit 0.0",
-     [](Fighter& f) {
-       f.hitStun = 9;
-       f.airborne = 1;
-       f.vy = 0.0f;
-       f.crouching = 1;
-     },
-     159, 159},
-    {"air hit -3.0",
-     [](Fighter& f) {
-       f.hitStun = 9;
-       f.airborne = 1;
-       f.vy = -3.0f;
-     },
-     160, 160},
-    {"air hit -6.0 tick 3",
-     [](Fighter& f) {
-       f.hitStun = 9;
-       f.airborne = 1;
-       f.vy = -6.0f;
-       f.animTick = 3;
-     },
-     161, 161},
-    {"air hit -6.0 tick 4",
-     [](Fighter& f) {
-       f.hitStun = 9;
-       f.airborne = 1;
-       f.vy = -6.0f;
-       f.animTick = 4;
-     },
-     211, 211},
-    {"thrown, in the air",
-     [](Fighter& f) {
-       f.hitStun = 9;
-       f.hitReaction = 100;
-       f.airborne = 1;
-       f.vy = 1.0f;
-     },
-     158, 158},
+    {"air hit 3.5 tick 0", {.hitStun = 9, .airborne = 1, .vy = 3.5f}, 156, 156},
+    {"air hit 3.5 tick 4", {.hitStun = 9, .airborne = 1, .animTick = 4, .vy = 3.5f}, 157, 157},
+    {"air hit 3.0", {.hitStun = 9, .airborne = 1, .vy = 3.0f}, 158, 158},
+    {"air hit 0.0", {.hitStun = 9, .airborne = 1, .crouching = 1, .vy = 0.0f}, 159, 159},
+    {"air hit -3.0", {.hitStun = 9, .airborne = 1, .vy = -3.0f}, 160, 160},
+    {"air hit -6.0 tick 3", {.hitStun = 9, .airborne = 1, .animTick = 3, .vy = -6.0f}, 161, 161},
+    {"air hit -6.0 tick 4", {.hitStun = 9, .airborne = 1, .animTick = 4, .vy = -6.0f}, 211, 211},
+    {"thrown, in the air", {.hitStun = 9, .hitReaction = 100, .airborne = 1, .vy = 1.0f}, 158, 158},
     // Thrown or an unknown reaction: no body boxes; the push box is off or kept.
-    {"thrown standing",
-     [](Fighter& f) {
-       f.hitStun = 9;
-       f.hitReaction = 100;
-     },
-     NONE, THROWN},
-    {"thrown crouching",
-     [](Fighter& f) {
-       f.hitStun = 9;
-       f.hitReaction = 100;
-       f.crouching = 1;
-     },
-     NONE, KEEP},
-    {"unknown reaction standing",
-     [](Fighter& f) {
-       f.hitStun = 9;
-       f.hitReaction = 6;
-     },
-     NONE, KEEP},
-    {"unknown reaction crouching",
-     [](Fighter& f) {
-       f.hitStun = 9;
-       f.hitReaction = -1;
-       f.crouching = 1;
-     },
-     NONE, KEEP},
+    {"thrown standing", {.hitStun = 9, .hitReaction = 100}, NONE, THROWN},
+    {"thrown crouching", {.hitStun = 9, .hitReaction = 100, .crouching = 1}, NONE, KEEP},
+    {"unknown reaction standing", {.hitStun = 9, .hitReaction = 6}, NONE, KEEP},
+    {"unknown reaction crouching", {.hitStun = 9, .hitReaction = -1, .crouching = 1}, NONE, KEEP},
     // Hit stun comes before knock-down.
-    {"hit stun while down",
-     [](Fighter& f) {
-       f.hitStun = 3;
-       f.hitReaction = 1;
-       f.downCounter = 10;
-     },
-     72, 72},
+    {"hit stun while down", {.hitStun = 3, .hitReaction = 1, .downCounter = 10}, 72, 72},
     // Knock-down: no body boxes; the push box follows the fall and the lie.
-    {"down 1", [](Fighter& f) { f.downCounter = 1; }, NONE, 162},
-    {"down 4", [](Fighter& f) { f.downCounter = 4; }, NONE, 162},
-    {"down 5", [](Fighter& f) { f.downCounter = 5; }, NONE, 163},
-    {"down 8", [](Fighter& f) { f.downCounter = 8; }, NONE, 163},
-    {"down 12", [](Fighter& f) { f.downCounter = 12; }, NONE, 164},
-    {"down 13", [](Fighter& f) { f.downCounter = 13; }, NONE, 165},
-    {"down 27 after a KO", [](Fighter& f) { f.downCounter = 27; }, NONE, 165},
-    {"down 59", [](Fighter& f) { f.downCounter = 59; }, NONE, 165},
-    {"down 60", [](Fighter& f) { f.downCounter = 60; }, NONE, 166},
-    {"down 64", [](Fighter& f) { f.downCounter = 64; }, NONE, 166},
-    {"down 65", [](Fighter& f) { f.downCounter = 65; }, NONE, 167},
-    {"down 87", [](Fighter& f) { f.downCounter = 87; }, NONE, 172},
-    {"down while guarding",
-     [](Fighter& f) {
-       f.downCounter = 10;
-       f.guardStance = 1;
-     },
-     NONE, 164},
+    {"down 1", {.downCounter = 1}, NONE, 162},
+    {"down 4", {.downCounter = 4}, NONE, 162},
+    {"down 5", {.downCounter = 5}, NONE, 163},
+    {"down 8", {.downCounter = 8}, NONE, 163},
+    {"down 12", {.downCounter = 12}, NONE, 164},
+    {"down 13", {.downCounter = 13}, NONE, 165},
+    {"down 27 after a KO", {.downCounter = 27}, NONE, 165},
+    {"down 59", {.downCounter = 59}, NONE, 165},
+    {"down 60", {.downCounter = 60}, NONE, 166},
+    {"down 64", {.downCounter = 64}, NONE, 166},
+    {"down 65", {.downCounter = 65}, NONE, 167},
+    {"down 87", {.downCounter = 87}, NONE, 172},
+    {"down while guarding", {.downCounter = 10, .guardStance = 1}, NONE, 164},
 };
 
 TEST_F(ArkelBoxesTest, StateChainPicksThePoseForBothFacingsAndPlayers) {
   for (const StateCase& c : kStateCases) {
     for (int player = 0; player < 2; ++player) {
       for (bool left : {false, true}) {
-        SCOPED_TRACE(c.name + (left ? ", facing left" : ", facing right") + ", player " +
-                     std::to_string(player));
+        SCOPED_TRACE(std::string(c.name) + (left ? ", facing left" : ", facing right") +
+                     ", player " + std::to_string(player));
         std::memset(&gFighters[player], 0, sizeof(Fighter));
-        c.set(gFighters[player]);
+        Apply(c.state, gFighters[player]);
         RunAndCheck(player, left, c.bodyPose, c.pushPose);
       }
     }
@@ -612,80 +302,36 @@ TEST_F(ArkelBoxesTest, HitStunListsEntryByEntry) {
 // Counters and flags no state gives: nothing is copied, nothing breaks.
 TEST_F(ArkelBoxesTest, StatesWithoutAPoseLeaveBodyEmptyAndPushKept) {
   const StateCase cases[] = {
-      {"guard stance 3", [](Fighter& f) { f.guardStance = 3; }, NONE, KEEP},
-      {"crouch level 7", [](Fighter& f) { f.crouchLevel = 7; }, NONE, KEEP},
-      {"crouch level -1", [](Fighter& f) { f.crouchLevel = -1; }, NONE, KEEP},
-      {"walk direction 2", [](Fighter& f) { f.walkRelDir = 2; }, NONE, KEEP},
-      {"jump direction 5",
-       [](Fighter& f) {
-         f.airborne = 1;
-         f.walkRelDir = 5;
-       },
-       NONE, KEEP},
-      {"idle tick negative", [](Fighter& f) { f.animTick = -7; }, NONE, KEEP},
-      {"down for ever", [](Fighter& f) { f.downCounter = INT_MAX; }, NONE, KEEP},
-      {"stun past the list",
-       [](Fighter& f) {
-         f.hitStun = 1000;
-         f.hitReaction = 0;
-       },
-       65, 65},
-      {"stun past a longer list",
-       [](Fighter& f) {
-         f.hitStun = 24;
-         f.hitReaction = 5;
-       },
-       74, 74},
-      {"negative stun",
-       [](Fighter& f) {
-         f.hitStun = INT_MIN;
-         f.hitReaction = 1;
-       },
-       72, 72},
-      {"NaN speed in the air",
-       [](Fighter& f) {
-         f.airborne = 1;
-         f.vy = std::nanf("");
-       },
-       47, 47},
-      {"move id 31",
-       [](Fighter& f) {
-         f.moveId = 31;
-         f.moveFrame = 3;
-       },
-       NONE, KEEP},
-      {"move id -1",
-       [](Fighter& f) {
-         f.moveId = -1;
-         f.moveFrame = 3;
-       },
-       NONE, KEEP},
+      {"guard stance 3", {.guardStance = 3}, NONE, KEEP},
+      {"crouch level 7", {.crouchLevel = 7}, NONE, KEEP},
+      {"crouch level -1", {.crouchLevel = -1}, NONE, KEEP},
+      {"walk direction 2", {.walkRelDir = 2}, NONE, KEEP},
+      {"jump direction 5", {.airborne = 1, .walkRelDir = 5}, NONE, KEEP},
+      {"idle tick negative", {.animTick = -7}, NONE, KEEP},
+      {"down for ever", {.downCounter = INT_MAX}, NONE, KEEP},
+      {"stun past the list", {.hitStun = 1000, .hitReaction = 0}, 65, 65},
+      {"stun past a longer list", {.hitStun = 24, .hitReaction = 5}, 74, 74},
+      {"negative stun", {.hitStun = INT_MIN, .hitReaction = 1}, 72, 72},
+      {"NaN speed in the air", {.airborne = 1, .vy = std::nanf("")}, 47, 47},
+      {"move id 31", {.moveId = 31, .moveFrame = 3}, NONE, KEEP},
+      {"move id -1", {.moveId = -1, .moveFrame = 3}, NONE, KEEP},
       {"animation pose -2",
-       [](Fighter& f) {
-         f.moveId = 11;
-         f.moveFrame = 4;
-         SetAnimPose(117, 4, -2);
-       },
-       NONE, KEEP},
+       {.moveId = 11, .moveFrame = 4, .animRow = 117, .animAt = 4, .animPose = -2},
+       NONE,
+       KEEP},
       {"animation pose 500",
-       [](Fighter& f) {
-         f.moveId = 23;
-         f.moveFrame = 4;
-         SetAnimPose(123, 4, 500);
-       },
-       NONE, KEEP},
+       {.moveId = 23, .moveFrame = 4, .animRow = 123, .animAt = 4, .animPose = 500},
+       NONE,
+       KEEP},
       {"animation pose INT_MIN",
-       [](Fighter& f) {
-         f.moveId = 24;
-         f.moveFrame = 4;
-         SetAnimPose(150, 4, INT_MIN);
-       },
-       NONE, KEEP},
+       {.moveId = 24, .moveFrame = 4, .animRow = 150, .animAt = 4, .animPose = INT_MIN},
+       NONE,
+       KEEP},
   };
   for (const StateCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::memset(&gFighters[0], 0, sizeof(Fighter));
-    c.set(gFighters[0]);
+    Apply(c.state, gFighters[0]);
     RunAndCheck(0, false, c.bodyPose, c.pushPose);
   }
 }
