@@ -7,13 +7,13 @@
 
 // One row of the start table: what a move sets when a reader starts it.
 struct MoveStartMirun {
-  float level[2];            // moveLevel, by style; -1.0 never starts
-  int32_t gaugeGain;         // gauge gained at the start
+  float level[2];     // moveLevel, by style; -1.0 never starts
+  int32_t gaugeGain;  // gauge gained at the start
   int32_t gaugeGainOnContact;
   int32_t victimGaugeOnHit;
   int32_t victimGaugeOnGuard;
-  int32_t costStyle0;        // whole bars
-  float costStyle1;          // bars
+  int32_t costStyle0;  // whole bars
+  float costStyle1;    // bars
 };
 
 // Start-table row of `moveId`; an id without a move reads as a row of zeros.

@@ -129,9 +129,8 @@ void StartRequestedMoveMirun(int player, int32_t style) {
   if (!LevelAllows(f, style, branch, r, level)) return;
 
   if (branch == GUARD_CANCEL) PayGuardCancel(f);
-  const bool closesWindow =
-      branch == GUARD_CANCEL ||
-      (branch == NORMAL_START && (f.moveLevel < 1.0f || f.moveLevel > 2.0f));
+  const bool closesWindow = branch == GUARD_CANCEL ||
+                            (branch == NORMAL_START && (f.moveLevel < 1.0f || f.moveLevel > 2.0f));
 
   f.moveFrame = 1;
   f.moveId = r;
