@@ -361,6 +361,7 @@ TEST_F(PlayerControlTest, AirRecoveryButtonEdges) {
   EXPECT_EQ(gPrevButtons[0][2], 1);
 
   SetUp();  // out of hit stun the command readers own these edges
+  f.character = -1;  // a fighter no command reader reads, so only control acts
   gPlayerInput[0].buttons[0] = 1;
   Step();
   EXPECT_EQ(gPrevButtons[0][0], 0);
