@@ -109,14 +109,16 @@ TEST_P(LandingTest, EndsLowMovesClearsJumpStateAndOlderRequests) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, LandingTest,
     ::testing::Values(
+        // The move timers run later in the same update: an ended move is
+        // idle there (move id 0), a running one advances by a frame.
         // below level 5 the move ends and the fighter turns to the opponent
-        LandingCase{CHARACTER_ARKEL, 4.9f, 12, 6, 12, 0, 1},
+        LandingCase{CHARACTER_ARKEL, 4.9f, 12, 6, 0, 0, 1},
         // level 5 and above go on, facing kept
-        LandingCase{CHARACTER_ARKEL, 5.0f, 27, 6, 27, 6, 0},
-        LandingCase{CHARACTER_MIRUN, 5.0f, 12, 6, 12, 6, 0},
+        LandingCase{CHARACTER_ARKEL, 5.0f, 27, 6, 27, 7, 0},
+        LandingCase{CHARACTER_MIRUN, 5.0f, 12, 6, 12, 7, 0},
         // mirun's falling move 27 becomes its landing move 28
-        LandingCase{CHARACTER_MIRUN, 6.0f, 27, 9, 28, 1, 0},
-        LandingCase{CHARACTER_MIRUN, 4.0f, 27, 9, 27, 0, 1}));
+        LandingCase{CHARACTER_MIRUN, 6.0f, 27, 9, 28, 2, 0},
+        LandingCase{CHARACTER_MIRUN, 4.0f, 27, 9, 0, 0, 1}));
 
 TEST_F(PhysicsTest, KnockDownFallLandsWithDustShakeAndHeavySound) {
   Fighter& f = gFighters[0];
