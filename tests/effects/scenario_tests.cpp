@@ -11,6 +11,7 @@
 #include "battle/driver.h"
 #include "battle/fighter.h"
 #include "battle/projectiles.h"
+#include "battle/tables.h"
 #include "effects_fixture.h"
 #include "platform/kit.h"
 #include "platform/testing.h"
@@ -37,6 +38,8 @@ class EffectsScenarioTest : public EffectsTest {
     std::memset(gPlayerInput, 0, sizeof gPlayerInput);
     gFighters[0].character = CHARACTER_ARKEL;
     gFighters[1].character = CHARACTER_MIRUN;
+    std::memset(gBoxTable, 0, sizeof gBoxTable);
+    std::memset(gAnimTable, 0, sizeof gAnimTable);
     InitBattle();  // no data files: the tables stay empty
     for (Fighter& f : gFighters) {
       f.airborne = 0;
@@ -60,15 +63,17 @@ class EffectsScenarioTest : public EffectsTest {
 };
 
 TEST_F(EffectsScenarioTest, ArrowHitThenSuperFreeze) {
-  // Player 1 (mirun, x 560, y 482) with one body box in world 660..860 x
-  // 582..882; player 0's arrow flies into it in the first frame.
+  // Player 1 (mirun, x 560, y 482, facing left) with one body box in world
+  // 660..860 x 582..882, from slot 0 of pose 0 (every tick of its empty
+  // animation table shows pose 0); player 0's arrow flies into it in the
+  // first frame.
   Fighter& victim = gFighters[1];
   ASSERT_EQ(victim.x, 560.0f);
   ASSERT_EQ(victim.y, 482.0f);
-  victim.bodyBoxLeft[0] = 100;
-  victim.bodyBoxRight[0] = 300;
-  victim.bodyBoxTop[0] = 100;
-  victim.bodyBoxBottom[0] = 400;
+  gBoxTable[1][BOX_LEFT][0][0] = -60;  // mirrored about the centre line 240
+  gBoxTable[1][BOX_RIGHT][0][0] = 140;
+  gBoxTable[1][BOX_TOP][0][0] = 100;
+  gBoxTable[1][BOX_BOTTOM][0][0] = 400;
   SpawnProjectile(0, PROJ_ARROW, 600.0f, 650.0f, 10.0f, 0.0f, 128, 32, 0);
 
   struct Seen {
