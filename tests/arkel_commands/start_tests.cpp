@@ -128,6 +128,7 @@ TEST_F(StartTest, ScanRangeAndTheOldestRequestBlocksTheNewer) {
       {"a super without gauge holds the rest back", 0, 6, 27, 2, 7, 99.9f, -1},
       {"older than the range does not block", 0, 20, 27, 2, 7, 0.0f, 7},
       {"a super with gauge", 0, 6, 27, 2, 7, 150.0f, 27},
+      {"an id without a start row never starts", 0, 6, 100, 2, 7, 300.0f, -1},
   };
   for (const Case& c : cases) {
     SetUp();
