@@ -1,6 +1,8 @@
 // Arkel's attack property step in style 0, and the rebuild both styles
 // share: reset, boxes, the style's values for the move and frame, and the
 // launched-opponent override.
+#include <iterator>
+
 #include "app/truncate.h"
 #include "battle/fighter.h"
 #include "fighters/arkel/arkel.h"
@@ -14,7 +16,8 @@ constexpr int32_t END = LAST_FRAME;
 
 // Hit and guard values. Every row that sets a damage factor also sets a
 // just-defend freeze of 22, except the throw attempt (18) and the volley
-// before its last shot (29, frames 0 to 169).
+// before its last shot (29, frames 0 to 169), which set none; the last
+// shot sets 12.
 // clang-format off
 const ArkelHitRow kHitRows[] = {
   // move frames        factor       guard stopHit stopGuard stunHit stunGuard push reaction guardSnd onContact jdFreeze
@@ -190,9 +193,9 @@ void WriteEffectRow(Fighter& f, const Fighter& opponent, const ArkelEffectRow& r
 
 }  // namespace
 
-const ArkelAttackTables gArkelAttackStyle0 = {
-    kHitRows, static_cast<int32_t>(sizeof(kHitRows) / sizeof(kHitRows[0])),
-    kEffectRows, static_cast<int32_t>(sizeof(kEffectRows) / sizeof(kEffectRows[0]))};
+const ArkelAttackTables gArkelAttackStyle0 = {kHitRows, static_cast<int32_t>(std::size(kHitRows)),
+                                              kEffectRows,
+                                              static_cast<int32_t>(std::size(kEffectRows))};
 
 void RebuildAttackPropsArkel(int player, const ArkelAttackTables& tables) {
   if (player != 0 && player != 1) return;
@@ -203,8 +206,7 @@ void RebuildAttackPropsArkel(int player, const ArkelAttackTables& tables) {
   ResetAttackProps(f);
   SetAttackBoxesArkel(player);
 
-  if (const ArkelHitRow* r =
-          FindRow(tables.hitRows, tables.hitRowCount, f.moveId, f.moveFrame)) {
+  if (const ArkelHitRow* r = FindRow(tables.hitRows, tables.hitRowCount, f.moveId, f.moveFrame)) {
     WriteHitRow(f, *r);
   }
   if (const ArkelEffectRow* r =

@@ -1,6 +1,8 @@
 // Arkel's attack property step in style 1: the same rebuild as style 0
 // with harder hits, fewer jump cancels, an unblockable but harmless standing
 // E, and the arrow rain (30) after a grab instead of the volley (29).
+#include <iterator>
+
 #include "battle/fighter.h"
 #include "fighters/arkel/arkel.h"
 #include "fighters/arkel/attack_props.h"
@@ -13,7 +15,8 @@ constexpr int32_t END = LAST_FRAME;
 
 // Hit and guard values. Every row that sets a damage factor also sets a
 // just-defend freeze of 22, except the throw attempt (18) and the volley
-// before its last shot (29, frames 0 to 169).
+// before its last shot (29, frames 0 to 169), which set none; the last
+// shot sets 12.
 // clang-format off
 const ArkelHitRow kHitRows[] = {
   // move frames        factor       guard stopHit stopGuard stunHit stunGuard push reaction guardSnd onContact jdFreeze
@@ -111,9 +114,9 @@ const ArkelEffectRow kEffectRows[] = {
 
 }  // namespace
 
-const ArkelAttackTables gArkelAttackStyle1 = {
-    kHitRows, static_cast<int32_t>(sizeof(kHitRows) / sizeof(kHitRows[0])),
-    kEffectRows, static_cast<int32_t>(sizeof(kEffectRows) / sizeof(kEffectRows[0]))};
+const ArkelAttackTables gArkelAttackStyle1 = {kHitRows, static_cast<int32_t>(std::size(kHitRows)),
+                                              kEffectRows,
+                                              static_cast<int32_t>(std::size(kEffectRows))};
 
 void SetAttackPropsStyle1Arkel(int player) {
   if (player != 0 && player != 1) return;

@@ -7,38 +7,26 @@
 #include "battle/tables.h"
 #include "fighters/arkel/arkel.h"
 
-#define INT_FIELD(name, reset, value) {#name, &Fighter::name, nullptr, reset, value}
-#define FLOAT_FIELD(name, reset, value) {#name, nullptr, &Fighter::name, reset, value}
+#define INT_FIELD(name, reset, value) \
+  { #name, &Fighter::name, nullptr, reset, value }
+#define FLOAT_FIELD(name, reset, value) \
+  { #name, nullptr, &Fighter::name, reset, value }
 
 const PropField kPropFields[] = {
-    INT_FIELD(launchSpeed, true, 0),
-    INT_FIELD(airHitSpeed, true, 0),
-    INT_FIELD(jumpCancel, true, 0),
-    INT_FIELD(hitSound, true, 0),
-    INT_FIELD(sparkType, true, 0),
-    INT_FIELD(cancelFrame, true, -1),
-    INT_FIELD(freeCancel, true, 0),
-    INT_FIELD(noAirRecovery, true, 0),
-    FLOAT_FIELD(throwKind, true, 0.0),
-    INT_FIELD(preventKo, true, 0),
-    INT_FIELD(followUpMove, true, 0),
-    INT_FIELD(impactEffect, true, 0),
-    INT_FIELD(highLauncher, true, 0),
-    FLOAT_FIELD(damageFactor, false, 0),
-    INT_FIELD(guardType, false, 0),
-    INT_FIELD(hitStopOnHit, false, 0),
-    INT_FIELD(hitStopOnGuard, false, 0),
-    INT_FIELD(hitStunGiven, false, 0),
-    INT_FIELD(guardStunGiven, false, 0),
-    INT_FIELD(pushGiven, false, 0),
-    INT_FIELD(reactionGiven, false, 0),
-    INT_FIELD(justDefendFreeze, false, 0),
-    INT_FIELD(guardSound, false, 0),
-    INT_FIELD(moveOnContact, false, 0),
-    INT_FIELD(grabComboCount, false, 0),
-    INT_FIELD(lightStarter, false, 0),
-    INT_FIELD(attackLive, false, 0),
-    FLOAT_FIELD(moveLevel, false, 0),
+    INT_FIELD(launchSpeed, true, 0),     INT_FIELD(airHitSpeed, true, 0),
+    INT_FIELD(jumpCancel, true, 0),      INT_FIELD(hitSound, true, 0),
+    INT_FIELD(sparkType, true, 0),       INT_FIELD(cancelFrame, true, -1),
+    INT_FIELD(freeCancel, true, 0),      INT_FIELD(noAirRecovery, true, 0),
+    FLOAT_FIELD(throwKind, true, 0.0),   INT_FIELD(preventKo, true, 0),
+    INT_FIELD(followUpMove, true, 0),    INT_FIELD(impactEffect, true, 0),
+    INT_FIELD(highLauncher, true, 0),    FLOAT_FIELD(damageFactor, false, 0),
+    INT_FIELD(guardType, false, 0),      INT_FIELD(hitStopOnHit, false, 0),
+    INT_FIELD(hitStopOnGuard, false, 0), INT_FIELD(hitStunGiven, false, 0),
+    INT_FIELD(guardStunGiven, false, 0), INT_FIELD(pushGiven, false, 0),
+    INT_FIELD(reactionGiven, false, 0),  INT_FIELD(justDefendFreeze, false, 0),
+    INT_FIELD(guardSound, false, 0),     INT_FIELD(moveOnContact, false, 0),
+    INT_FIELD(grabComboCount, false, 0), INT_FIELD(lightStarter, false, 0),
+    INT_FIELD(attackLive, false, 0),     FLOAT_FIELD(moveLevel, false, 0),
 };
 const int kPropFieldCount = static_cast<int>(sizeof(kPropFields) / sizeof(kPropFields[0]));
 
@@ -69,8 +57,10 @@ void ArkelAttackTest::StartMove(int32_t style, int32_t move, int32_t frame) {
 void ArkelAttackTest::MarkProps(int p) {
   for (int i = 0; i < kPropFieldCount; ++i) {
     const PropField& field = kPropFields[i];
-    if (field.intField) gFighters[p].*field.intField = MARK_INT;
-    else gFighters[p].*field.floatField = MARK_FLOAT;
+    if (field.intField)
+      gFighters[p].*field.intField = MARK_INT;
+    else
+      gFighters[p].*field.floatField = MARK_FLOAT;
   }
 }
 
@@ -98,7 +88,8 @@ std::string ArkelAttackTest::Mismatches(const std::string& expected) {
     }
     const double got = ReadField(gFighters[0], field);
     // Floats are compared as the float the game stores (0.3 is 0.3f).
-    const bool same = field.intField ? got == want : static_cast<float>(want) == static_cast<float>(got);
+    const bool same =
+        field.intField ? got == want : static_cast<float>(want) == static_cast<float>(got);
     if (!same) out << field.name << " is " << got << ", want " << want << "; ";
   }
   for (const auto& [name, value] : named) out << "unknown field " << name << "; ";

@@ -24,6 +24,7 @@ struct PropsCase {
 
 // Hit and guard groups written in full, so each case reads against the
 // move's row.
+// clang-format off
 const PropsCase kCases[] = {
     // Standing A, idle and running: the idle update writes its row too.
     {"S0IdleStandingA", 0, 0, 0, 0.0f, 0, 0,
@@ -278,6 +279,7 @@ const PropsCase kCases[] = {
      "pushGiven=10 reactionGiven=4 guardSound=24 moveOnContact=13 justDefendFreeze=22 "
      "airHitSpeed=2 hitSound=3 sparkType=4 noAirRecovery=1 moveLevel=0"},
 };
+// clang-format on
 
 class Props : public ArkelAttackTest, public ::testing::WithParamInterface<PropsCase> {};
 
