@@ -166,6 +166,8 @@ TEST_F(DrawOrderTest, LeavesBlendTintAndClipAtDefault) {
 TEST_F(DrawOrderTest, QuietBattleDrawsOnlyTheStandingPicture) {
   gFighters[0].stocks = 0;
   gFighters[1].stocks = 0;
+  gFighters[0].character = -1;  // no fighter sprites: neither character draws
+  gFighters[1].character = -1;
   const auto draws = Draw();
   std::vector<int32_t> graphs;
   for (const DrawCall& c : draws) graphs.push_back(c.graph);
@@ -205,6 +207,9 @@ TEST_F(DrawOrderTest, ScrollingLayerOnlyOnA32BitScreen) {
 TEST_F(DrawOrderTest, SuperFreezeTintsOnlyTheStage) {
   gScreenBits = 32;
   gSuperFreeze = 5;
+  // No fighter sprites: their floor reflections are black by their own tint.
+  gFighters[0].character = -1;
+  gFighters[1].character = -1;
   const auto draws = Draw();
   for (const DrawCall& c : draws) {
     const bool stage = c.graph == Scene(0) || c.graph == Scene(1) || c.graph == Scene(32);
