@@ -72,8 +72,8 @@ MirunMoveBoxes MoveBoxesMirun(int32_t moveId) {
   return MOVE_BOXES[moveId];
 }
 
-void CopyBoxSlotMirun(int player, int32_t pose, int32_t slot, int32_t dx, int32_t dy,
-                      int32_t* left, int32_t* right, int32_t* top, int32_t* bottom) {
+void CopyBoxSlotMirun(int player, int32_t pose, int32_t slot, int32_t dx, int32_t dy, int32_t* left,
+                      int32_t* right, int32_t* top, int32_t* bottom) {
   const Fighter& f = gFighters[player];
   const int32_t centre = f.spriteWidth / 2;
   const int32_t x1 = BoxAt(player, BOX_LEFT, pose, slot);

@@ -42,8 +42,8 @@ MirunMoveBoxes MoveBoxesMirun(int32_t moveId);
 // the row offsets dx, dy and mirrored about the sprite's centre line
 // (spriteWidth / 2) when the fighter faces left; the x offset is mirrored
 // with the box. The caller checks IsPose(pose) first.
-void CopyBoxSlotMirun(int player, int32_t pose, int32_t slot, int32_t dx, int32_t dy,
-                      int32_t* left, int32_t* right, int32_t* top, int32_t* bottom);
+void CopyBoxSlotMirun(int player, int32_t pose, int32_t slot, int32_t dx, int32_t dy, int32_t* left,
+                      int32_t* right, int32_t* top, int32_t* bottom);
 
 // Pose of a fighter in hit stun: the airborne poses by vertical speed, or
 // the crouching or standing hit reel of its reaction at tick hitStun.

@@ -12,9 +12,9 @@
 #include "battle/tables.h"
 #include "fighters/mirun/mirun.h"
 
-constexpr int32_t NONE = -1;    // body: every slot empty
-constexpr int32_t KEEP = -2;    // push: the box from before stays
-constexpr int32_t THROWN = -3;  // push: -10000 in every edge
+constexpr int32_t NONE = -1;                    // body: every slot empty
+constexpr int32_t KEEP = -2;                    // push: the box from before stays
+constexpr int32_t THROWN = -3;                  // push: -10000 in every edge
 constexpr int32_t SEED_PUSH[4] = {1, 2, 3, 4};  // a push box no pose produces
 constexpr int32_t CENTRE = 240;                 // mirun's 480-pixel sprite
 
