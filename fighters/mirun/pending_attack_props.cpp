@@ -1,5 +1,0 @@
-// Until this part of the character is built its steps do nothing.
-#include "fighters/mirun/mirun.h"
-
-void SetAttackPropsStyle0Mirun(int) {}
-void SetAttackPropsStyle1Mirun(int) {}
