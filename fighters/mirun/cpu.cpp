@@ -113,7 +113,7 @@ const CpuAction kActions[ACTION_COUNT] = {
 // toward, so that chain runs the super's first step in the same call; D
 // toward before standing D, so that chain waits for the next call.
 constexpr int32_t kPassOrder[] = {
-    ACTION_WALK,    ACTION_STAND,     ACTION_STAND_A,     ACTION_STAND_C,     ACTION_D_TOWARD,
+    ACTION_WALK,    ACTION_STAND,    ACTION_STAND_A,    ACTION_STAND_C,     ACTION_D_TOWARD,
     ACTION_STAND_D, ACTION_BACK_HOP, ACTION_BEAM_SUPER, ACTION_JUMP_AWAY_D,
 };
 
