@@ -62,11 +62,11 @@ constexpr int32_t END_MARKER = -1;
 
 // How a move's image is placed.
 enum class MoveSize {
-  None,            // the id has no image of its own
-  SpriteBox,       // the sprite box moved by the row's offsets
-  SpriteBoxTurned, // as SpriteBox, the x offset mirrored with the image
-  Double,          // twice the image's own size
-  DoubleRight,     // twice the image, right-aligned in the sprite box facing left
+  None,             // the id has no image of its own
+  SpriteBox,        // the sprite box moved by the row's offsets
+  SpriteBoxTurned,  // as SpriteBox, the x offset mirrored with the image
+  Double,           // twice the image's own size
+  DoubleRight,      // twice the image, right-aligned in the sprite box facing left
 };
 
 struct MoveDrawing {
@@ -229,10 +229,9 @@ void DrawJump(int player) {
 void DrawWinPose(int player) {
   Fighter& f = gFighters[player];
   if (PoseAt(player, ROW_WIN, f.animTick) < 0) {
-    f.animTick -= WIN_POSE_REPEAT_TICKS;
     // A win row shorter than three ticks must not take the tick below the
     // row's start.
-    if (f.animTick < 0) f.animTick = 0;
+    f.animTick = f.animTick >= WIN_POSE_REPEAT_TICKS ? f.animTick - WIN_POSE_REPEAT_TICKS : 0;
   }
   DrawPose(player, PoseAt(player, ROW_WIN, f.animTick),
            AnimAt(player, ANIM_X, ROW_IDLE, f.animTick),
