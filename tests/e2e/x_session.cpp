@@ -187,13 +187,20 @@ void XSession::Untrack(pid_t pid) {
 
 pid_t XSession::Spawn(const std::vector<std::string>& argv, const std::string& cwd,
                       int stdoutFd, const std::vector<std::string>& extraEnv) {
-  // The environment of the test minus its headless switches, plus this
-  // display.
+  // The environment of the test minus its headless switches and whatever
+  // the caller sets itself, plus this display.
+  auto overridden = [&extraEnv](const std::string& entry) {
+    for (const std::string& e : extraEnv) {
+      const size_t eq = e.find('=');
+      if (eq != std::string::npos && entry.compare(0, eq + 1, e, 0, eq + 1) == 0) return true;
+    }
+    return false;
+  };
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
     if (entry.rfind("SDL_VIDEODRIVER=", 0) == 0 || entry.rfind("SDL_AUDIODRIVER=", 0) == 0 ||
-        entry.rfind("DISPLAY=", 0) == 0)
+        entry.rfind("DISPLAY=", 0) == 0 || overridden(entry))
       continue;
     env.push_back(entry);
   }
