@@ -116,9 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         // level 5 and above go on, facing kept
         LandingCase{CHARACTER_ARKEL, 5.0f, 27, 6, 27, 7, 0},
         LandingCase{CHARACTER_MIRUN, 5.0f, 12, 6, 12, 7, 0},
-        // mirun's falling move 27 becomes its landing move 28
-        LandingCase{CHARACTER_MIRUN, 6.0f, 27, 9, 28, 2, 0},
-        LandingCase{CHARACTER_MIRUN, 4.0f, 27, 9, 0, 0, 1}));
+        // mirun's falling move 27 becomes its landing move 28 (the dive
+        // hangs in the air before frame 15 and drops from then on)
+        LandingCase{CHARACTER_MIRUN, 6.0f, 27, 15, 28, 2, 0},
+        LandingCase{CHARACTER_MIRUN, 4.0f, 27, 15, 0, 0, 1}));
 
 TEST_F(PhysicsTest, KnockDownFallLandsWithDustShakeAndHeavySound) {
   Fighter& f = gFighters[0];
