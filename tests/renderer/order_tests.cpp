@@ -1,5 +1,6 @@
 // The order of DrawBattle's steps, the stage, and the draw state it leaves.
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "battle/battle_state.h"
@@ -8,6 +9,7 @@
 #include "battle/projectiles.h"
 #include "battle/renderer.h"
 #include "battle/resources.h"
+#include "battle/tables.h"
 #include "battle/throws.h"
 #include "app/shell.h"
 #include "platform/kit.h"
@@ -21,6 +23,9 @@ bool InScene(const DrawCall& c, int32_t from, int32_t to) {
 bool InCells(const DrawCall& c, int32_t base, int32_t count) {
   return c.graph >= base && c.graph < base + count;
 }
+
+// Made-up sprite cells of both players, pose p of player q at base + 500 q + p.
+constexpr int32_t FIGHTER_SPRITE_BASE = 5000;
 
 // The step of the picture that made a draw, numbered as DrawBattle runs
 // them; -1 for a draw no step should make.
@@ -38,6 +43,7 @@ int StepOf(const DrawCall& c) {
   if (InScene(c, 61, 64)) return 6;
   if (InCells(c, THROW_SPRITE_BASE, 300)) return 7;
   if (InScene(c, 110, 110)) return 8;
+  if (InCells(c, FIGHTER_SPRITE_BASE, 2 * FIGHTER_SPRITE_COUNT)) return 9;
   if (InScene(c, 73, 73) || InScene(c, 111, 111) || InCells(c, ARROW_BASE, 2) ||
       InCells(c, DIAG_ARROW_BASE, 2) || InCells(c, BIG_ARROW_BASE, 2) ||
       InCells(c, BIG_ARROW_GLOW_BASE, 2) || InCells(c, BEAM_BASE, 3))
@@ -64,8 +70,15 @@ int StepOf(const DrawCall& c) {
 }
 
 // Something for every step to draw. Player 0 is mirun in its small-circle
-// move; player 1 is mirun summoning, or dashing when `dashing`.
+// move; player 1 is mirun summoning, or dashing when `dashing`. Every move
+// row shows pose 0, so both fighters draw a sprite.
 void FillBusyBattle(bool dashing) {
+  std::memset(gAnimTable, 0, sizeof gAnimTable);
+  for (int32_t p = 0; p < 2; ++p) {
+    for (int32_t pose = 0; pose < FIGHTER_SPRITE_COUNT; ++pose) {
+      gFighterSprites[p][pose] = FIGHTER_SPRITE_BASE + p * FIGHTER_SPRITE_COUNT + pose;
+    }
+  }
   gScreenBits = 32;
   gSuperFreeze = 20;
   gSuperAuras[0] = {400, 500, 12, 0, 0};
@@ -121,11 +134,10 @@ TEST_F(DrawOrderTest, StepsDrawInTheirFixedOrder) {
     std::vector<int> steps;
     for (const DrawCall& c : draws) steps.push_back(StepOf(c));
     EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
-    // Every step but the fighters' own drawing (and the circle or the dash
-    // trail, whichever player 1 is not doing) made at least one draw.
+    // Every step (but the circle or the dash trail, whichever player 1 is
+    // not doing) made at least one draw.
     std::set<int> expected;
     for (int s = 1; s <= 29; ++s) expected.insert(s);
-    expected.erase(9);
     expected.erase(dashing ? 13 : 17);
     EXPECT_EQ(std::set<int>(steps.begin(), steps.end()), expected);
   }
@@ -133,12 +145,12 @@ TEST_F(DrawOrderTest, StepsDrawInTheirFixedOrder) {
 
 // No step leaks its blend, tint or clip into the next: with every step
 // drawing, the unblended elements come out with blend none, only the stage,
-// letterbox, fade and the throw's reflection are tinted, and only the bars,
-// gauges and counter digits are clipped.
+// letterbox, fade and the thrown and standing fighters' reflections are
+// tinted, and only the bars, gauges and counter digits are clipped.
 TEST_F(DrawOrderTest, NoStepLeaksItsDrawState) {
   FillBusyBattle(false);
   const std::set<int> unblended = {1, 3, 4, 5, 6, 23, 24, 25, 28};
-  const std::set<int> tinted = {1, 7, 26, 29};
+  const std::set<int> tinted = {1, 7, 9, 26, 29};
   const std::set<int> clipped = {5, 23, 27};
   for (const DrawCall& c : Draw()) {
     const int step = StepOf(c);
