@@ -183,7 +183,10 @@ void DrawJump(int player) {
   }
   if (f.jumpLooping == 0) {
     // The start animation's last image is still drawn; the loop follows.
-    if (PoseAt(player, start, f.animTick + 1) == END_MARKER) f.jumpLooping = 1;
+    // (The look-ahead saturates: a tick at the int limit is past the table
+    // anyway, which reads as the end marker.)
+    const int32_t next = f.animTick < INT32_MAX ? f.animTick + 1 : f.animTick;
+    if (PoseAt(player, start, next) == END_MARKER) f.jumpLooping = 1;
     DrawAnimation(player, start, f.animTick);
   } else {
     DrawLoop(player, loop);

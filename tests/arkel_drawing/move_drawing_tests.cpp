@@ -224,4 +224,16 @@ TEST_F(BadTableTest, EmptyLoopAnimationsDrawNothingAndRestAtZero) {
   EXPECT_EQ(1, f.jumpLooping);
 }
 
+// A jump start whose tick is at the int limit looks ahead past the table
+// (the end) without overflowing, and hands over to the loop.
+TEST_F(BadTableTest, JumpStartAtTheTickLimitHandsOverToTheLoop) {
+  FillRow(8, 40);
+  Fighter& f = fighter();
+  f.airborne = 1;
+  f.jumpLooping = 0;
+  f.animTick = INT32_MAX;
+  EXPECT_FALSE(DrawOnce().has_value());
+  EXPECT_EQ(1, f.jumpLooping);
+}
+
 }  // namespace
