@@ -70,7 +70,9 @@ TEST_F(MirunCommands, LevelRules) {
     Read();
     EXPECT_EQ(f.moveFrame == 1, c.starts) << c.what;
     EXPECT_EQ(gMoveRequests[0][1] == -1, c.starts) << c.what;
-    if (c.starts) EXPECT_EQ(f.moveId, c.request) << c.what;
+    if (c.starts) {
+      EXPECT_EQ(f.moveId, c.request) << c.what;
+    }
   }
 }
 

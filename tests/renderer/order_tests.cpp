@@ -155,8 +155,12 @@ TEST_F(DrawOrderTest, NoStepLeaksItsDrawState) {
   for (const DrawCall& c : Draw()) {
     const int step = StepOf(c);
     SCOPED_TRACE(testing::Message() << "step " << step << " image " << c.graph);
-    if (unblended.count(step) || c.graph == Scene(73)) EXPECT_EQ(c.blendMode, 0);
-    if (!tinted.count(step)) EXPECT_EQ(c.tint[0], 255);
+    if (unblended.count(step) || c.graph == Scene(73)) {
+      EXPECT_EQ(c.blendMode, 0);
+    }
+    if (!tinted.count(step)) {
+      EXPECT_EQ(c.tint[0], 255);
+    }
     if (!clipped.count(step) || c.graph == Scene(60)) {
       EXPECT_EQ((std::vector<int>{c.clip[0], c.clip[1], c.clip[2], c.clip[3]}),
                 (std::vector<int>{0, 0, 640, 480}));
