@@ -22,15 +22,9 @@
 #include "battle/resources.h"
 #include "platform/kit.h"
 #include "platform/testing.h"
+#include "standin_data.h"
 
 namespace {
-
-long ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 struct Stage {
   const char* name;
@@ -44,21 +38,6 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-std::filesystem::path GenerateData(const char* argv0) {
-  const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe");
-  const std::filesystem::path tool =
-      exe.parent_path().parent_path() / "tools" / "standin-data" / "make-standin-data";
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("battle_load_bench_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string command = "\"" + tool.string() + "\" \"" + dir.string() + "\"";
-  if (std::system(command.c_str()) != 0) {
-    std::fprintf(stderr, "%s: could not generate data with %s\n", argv0, tool.c_str());
-    std::exit(1);
-  }
-  return dir;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,7 +46,7 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     data = argv[1];
   } else {
-    data = GenerateData(argv[0]);
+    data = bench::GenerateStandinData(argv[0], "battle_load_bench");
     generated = true;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
@@ -95,12 +74,12 @@ int main(int argc, char** argv) {
     kit::ReleaseAllGraphs(0);
     kit::ReleaseAllSounds(0);
     for (Stage& s : stages) {
-      const long before = ResidentKiB();
+      const long before = bench::ResidentKiB();
       const auto t0 = std::chrono::steady_clock::now();
       s.run();
       const auto t1 = std::chrono::steady_clock::now();
       s.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-      s.kib.push_back(ResidentKiB() - before);
+      s.kib.push_back(bench::ResidentKiB() - before);
     }
   }
 
@@ -115,7 +94,7 @@ int main(int argc, char** argv) {
                 *std::max_element(s.ms.begin(), s.ms.end()), s.kib.front(), Median(kib));
   }
   std::printf("images live %d, sounds live %d, RSS now %ld KiB\n",
-              kit::testing::LiveImageCount(), kit::testing::LiveSoundCount(), ResidentKiB());
+              kit::testing::LiveImageCount(), kit::testing::LiveSoundCount(), bench::ResidentKiB());
 
   kit::ShutdownKit();
   if (generated) std::filesystem::remove_all(data);

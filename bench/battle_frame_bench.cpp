@@ -1,0 +1,96 @@
+// Cost of one battle frame, headless: the logic and drawing of UpdateBattle
+// (both fighters, player 1 the CPU, player 0 mashing), and the present.
+//
+// Usage: battle_frame_bench [data-dir] [frames]
+// Without a data dir, the stand-in data set is generated into a temporary
+// folder by make-standin-data found next to this build.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "app/input.h"
+#include "app/shell.h"
+#include "battle/battle_start.h"
+#include "battle/driver.h"
+#include "battle/fighter.h"
+#include "battle/resources.h"
+#include "platform/kit.h"
+#include "platform/testing.h"
+#include "standin_data.h"
+
+namespace {
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool generated = false;
+  std::filesystem::path data;
+  if (argc > 1) {
+    data = argv[1];
+  } else {
+    data = bench::GenerateStandinData(argv[0], "battle_frame_bench");
+    generated = true;
+  }
+  const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3000;
+
+  kit::testing::UseHeadless(true);
+  kit::testing::SetFileRoot(data.string());
+  kit::SetScreenMode(640, 480, 32, -1);
+  if (kit::InitializeKit() == -1) return 1;
+  kit::SetColorKey(0, 255, 0);
+  kit::SetDrawTarget(kit::DRAW_TARGET_BACK);
+
+  // As the versus scene leaves it: arkel against a CPU-driven mirun.
+  gFighters[0].character = CHARACTER_ARKEL;
+  gFighters[1].character = CHARACTER_MIRUN;
+  gFighters[1].cpuControlled = 1;
+  LoadBattleCommonImages();
+  LoadFirstPlayerSprites();
+  LoadSecondPlayerSprites();
+  gScene = SCENE_BATTLE;
+  InitBattle();
+  LoadBattleSounds();
+
+  std::mt19937 rng(2024);
+  std::vector<double> update, present;
+  int held = 0, bits = 0;
+  for (int i = 0; i < frames && gScene == SCENE_BATTLE; ++i) {
+    if (held-- <= 0) {
+      bits = static_cast<int>(rng() % 0x400);
+      held = static_cast<int>(rng() % 8);
+    }
+    kit::testing::SetKeyboardBits(bits);
+    kit::ClearDrawTarget();
+    ReadPlayerInputs();
+    const auto t0 = std::chrono::steady_clock::now();
+    UpdateBattle();
+    const auto t1 = std::chrono::steady_clock::now();
+    kit::PresentDrawScreen();
+    const auto t2 = std::chrono::steady_clock::now();
+    update.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    present.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+  }
+
+  std::printf("battle frames: %zu (arkel vs CPU mirun, headless software renderer)\n",
+              update.size());
+  std::printf("%-22s %9s %9s %9s\n", "", "p50 ms", "p99 ms", "max ms");
+  std::printf("%-22s %9.3f %9.3f %9.3f\n", "UpdateBattle", Percentile(update, 0.5),
+              Percentile(update, 0.99), Percentile(update, 1.0));
+  std::printf("%-22s %9.3f %9.3f %9.3f\n", "PresentDrawScreen", Percentile(present, 0.5),
+              Percentile(present, 0.99), Percentile(present, 1.0));
+  std::printf("frame budget 17 ms; RSS %ld KiB\n", bench::ResidentKiB());
+
+  kit::ShutdownKit();
+  if (generated) std::filesystem::remove_all(data);
+  return 0;
+}

@@ -1,0 +1,39 @@
+// What the benchmarks share: the stand-in data set generated next to the
+// build, and the process's resident memory.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace bench {
+
+inline long ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Writes the stand-in data set into a fresh temporary folder with the
+// make-standin-data of this build; exits with a message when it cannot.
+inline std::filesystem::path GenerateStandinData(const char* argv0, const char* tag) {
+  const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe");
+  const std::filesystem::path tool =
+      exe.parent_path().parent_path() / "tools" / "standin-data" / "make-standin-data";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    (std::string(tag) + "_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string command = "\"" + tool.string() + "\" \"" + dir.string() + "\"";
+  if (std::system(command.c_str()) != 0) {
+    std::fprintf(stderr, "%s: could not generate data with %s\n", argv0, tool.c_str());
+    std::exit(1);
+  }
+  return dir;
+}
+
+}  // namespace bench
