@@ -213,6 +213,39 @@ TEST_F(SelectTest, AgainstTheCpuPlayerZeroPicksBothCharacters) {
   }
 }
 
+// Against the CPU, confirm is tested before back while player 0 picks the
+// CPU's character or his own style, so both together end with both players
+// back at player 0's character choice.
+TEST_F(SelectTest, AgainstTheCpuBackAfterConfirmSendsBothToTheStart) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> frames;  // player 0's bits
+    int confirmSounds;
+  };
+  const Case cases[] = {
+      {"style step: back", {{kDown | kConfirm, 0}, {0, 0}, {kBack, 0}}, 1},
+      {"style step: confirm and back together", {{kDown | kConfirm, 0}, {0, 0}, {kConfirm | kBack, 0}},
+       2},
+      {"CPU character: confirm and back together",
+       {{kDown | kConfirm, 0}, {0, 0}, {kConfirm, 0}, {0, 0}, {kDown, 0}, {0, 0},
+        {kConfirm | kBack, 0}},
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    EnterSelect(0);
+    cursorSounds = confirmSounds = 0;
+    Play(c.frames);
+    EXPECT_EQ(gSelectState[0], 0);
+    EXPECT_EQ(gSelectState[1], 0);
+    EXPECT_EQ(confirmSounds, c.confirmSounds);
+    EXPECT_EQ(gSelectCancelled, 0);
+    EXPECT_EQ(gFade, 0);
+  }
+}
+
 // A turn lasts 36 frames: 6 .. 86, edge-on at 270 in the 18th frame where the
 // style changes, 275 .. 355, 0 in the 36th. A turn confirmed at once goes on
 // after the player is ready and through the fade.
