@@ -11,6 +11,8 @@ uint32_t gFpsNow = 0;
 int32_t gFpsDigitImages[10] = {};
 
 void DrawFpsCounter() {
+  // The count stops at the int32 limit rather than overflowing while the
+  // clock stands still.
   if (gFpsFrameCount < INT32_MAX) gFpsFrameCount += 1;
   gFpsNow = kit::timeGetTime();
   if (static_cast<int32_t>(gFpsNow - gFpsLastTime) > 1000) {
