@@ -6,25 +6,6 @@
 
 namespace {
 
-constexpr int32_t ROW_JUMP_UP_START = 8;
-constexpr int32_t ROW_JUMP_UP_LOOP = 11;
-constexpr int32_t ROW_JUMP_FORWARD_START = 12;
-constexpr int32_t ROW_JUMP_FORWARD_LOOP = 13;
-constexpr int32_t ROW_JUMP_BACK_START = 14;
-constexpr int32_t ROW_JUMP_BACK_LOOP = 15;
-constexpr int32_t ROW_JUMP_OUT_OF_DASH = 16;
-
-// Hit reels by reaction 0..5.
-constexpr int32_t STANDING_REELS[6] = {30, 32, 33, 35, 36, 38};
-constexpr int32_t CROUCHING_REELS[6] = {31, 31, 34, 34, 37, 37};
-
-// Tumbling through the air in hit stun: rising, at the top, falling (two
-// poses taking turns every four ticks).
-constexpr int32_t POSE_AIR_HIT_RISING = 66;
-constexpr int32_t POSE_AIR_HIT_TOP = 67;
-constexpr int32_t POSE_AIR_HIT_FALLING = 68;
-constexpr int32_t POSE_AIR_HIT_FALLING_ALT = 69;
-
 // The moves 0..28: body boxes, push box, x offset, y offset. Move 1 is shown
 // by the idle row and has no boxes of its own; the throw execution (25) has
 // none either, and the guard cancel (26) only a push box.
@@ -92,14 +73,14 @@ void CopyBoxSlotMirun(int player, int32_t pose, int32_t slot, int32_t dx, int32_
 int32_t HitPoseMirun(int player) {
   const Fighter& f = gFighters[player];
   if (f.airborne != 0) {
-    if (f.vy > 1.0f) return POSE_AIR_HIT_RISING;
-    if (f.vy > -1.0f) return POSE_AIR_HIT_TOP;
-    return (f.animTick / 4) % 2 == 0 ? POSE_AIR_HIT_FALLING : POSE_AIR_HIT_FALLING_ALT;
+    if (f.vy > 1.0f) return MIRUN_POSE_AIR_HIT_RISING;
+    if (f.vy > -1.0f) return MIRUN_POSE_AIR_HIT_TOP;
+    return (f.animTick / 4) % 2 == 0 ? MIRUN_POSE_AIR_HIT_FALLING : MIRUN_POSE_AIR_HIT_FALLING_ALT;
   }
   if (f.hitReaction < 0 || f.hitReaction >= 6) return MIRUN_NO_POSE;
   // Hit stun counts down, so a reel is read from its high ticks toward 1.
   const int32_t row =
-      f.crouching != 0 ? CROUCHING_REELS[f.hitReaction] : STANDING_REELS[f.hitReaction];
+      f.crouching != 0 ? MIRUN_CROUCHING_REELS[f.hitReaction] : MIRUN_STANDING_REELS[f.hitReaction];
   return PoseAt(player, row, f.hitStun);
 }
 
@@ -113,22 +94,7 @@ int32_t JumpPoseMirun(int player) {
   Fighter& f = gFighters[player];
   int32_t startRow = 0;
   int32_t loopRow = 0;
-  switch (f.walkRelDir) {
-    case 0:
-      startRow = ROW_JUMP_UP_START;
-      loopRow = ROW_JUMP_UP_LOOP;
-      break;
-    case 1:
-      startRow = f.dashTimer != 0 ? ROW_JUMP_OUT_OF_DASH : ROW_JUMP_FORWARD_START;
-      loopRow = ROW_JUMP_FORWARD_LOOP;
-      break;
-    case -1:
-      startRow = ROW_JUMP_BACK_START;
-      loopRow = ROW_JUMP_BACK_LOOP;
-      break;
-    default:
-      return MIRUN_NO_POSE;
-  }
+  if (!JumpRowsMirun(f, &startRow, &loopRow)) return MIRUN_NO_POSE;
   if (f.jumpLooping == 0) {
     // The tick after the last one: past the plane's end it reads as the end
     // marker too, so a tick at the int32 limit is not stepped over.

@@ -6,24 +6,13 @@
 
 #include <cstdint>
 
+#include "fighters/mirun/state_rows.h"
+
 // "No pose": the state shows nothing that has boxes.
 constexpr int32_t MIRUN_NO_POSE = -1;
 
 // A body box slot with nothing in it.
 constexpr int32_t MIRUN_BODY_BOX_EMPTY = -1000;
-
-// State rows of mirun's animation table.
-constexpr int32_t MIRUN_ROW_IDLE = 0;
-constexpr int32_t MIRUN_ROW_WALK_FORWARD = 1;
-constexpr int32_t MIRUN_ROW_WALK_BACK = 2;
-constexpr int32_t MIRUN_ROW_CROUCHED = 3;
-constexpr int32_t MIRUN_ROW_CROUCHING = 4;  // the transition, crouchLevel 1 to 3
-constexpr int32_t MIRUN_ROW_GUARD_STANDING = 5;
-constexpr int32_t MIRUN_ROW_GUARD_CROUCHING = 6;
-constexpr int32_t MIRUN_ROW_KNOCKDOWN = 7;
-constexpr int32_t MIRUN_ROW_JUST_DEFEND_STANDING = 17;
-constexpr int32_t MIRUN_ROW_JUST_DEFEND_CROUCHING = 18;
-constexpr int32_t MIRUN_ROW_JUST_DEFEND_AIR = 19;
 
 // How the box steps treat a move: whether it has body boxes and a push box,
 // and which of its row's offsets move the boxes.

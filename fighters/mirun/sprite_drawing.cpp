@@ -18,42 +18,10 @@
 #include "battle/tables.h"
 #include "fighters/mirun/mirun.h"
 #include "fighters/mirun/move_set.h"
+#include "fighters/mirun/state_rows.h"
 #include "platform/kit.h"
 
 namespace {
-
-// State rows of mirun's animation file.
-constexpr int32_t ROW_IDLE = 0;
-constexpr int32_t ROW_WALK_FORWARD = 1;
-constexpr int32_t ROW_WALK_BACK = 2;
-constexpr int32_t ROW_CROUCHED = 3;
-constexpr int32_t ROW_CROUCHING_DOWN = 4;
-constexpr int32_t ROW_STANDING_GUARD = 5;
-constexpr int32_t ROW_CROUCHING_GUARD = 6;
-constexpr int32_t ROW_KNOCKDOWN = 7;
-constexpr int32_t ROW_JUMP_UP_START = 8;
-constexpr int32_t ROW_JUMP_UP_LOOP = 11;
-constexpr int32_t ROW_JUMP_FORWARD_START = 12;
-constexpr int32_t ROW_JUMP_FORWARD_LOOP = 13;
-constexpr int32_t ROW_JUMP_BACK_START = 14;
-constexpr int32_t ROW_JUMP_BACK_LOOP = 15;
-constexpr int32_t ROW_JUMP_OUT_OF_DASH = 16;
-constexpr int32_t ROW_JUST_DEFEND_STANDING = 17;
-constexpr int32_t ROW_JUST_DEFEND_CROUCHING = 18;
-constexpr int32_t ROW_JUST_DEFEND_AIR = 19;
-constexpr int32_t ROW_WIN = 20;
-
-// Hit reels by hitReaction 0..5.
-constexpr int32_t HIT_REACTIONS = 6;
-constexpr int32_t kStandingReels[HIT_REACTIONS] = {30, 32, 33, 35, 36, 38};
-constexpr int32_t kCrouchingReels[HIT_REACTIONS] = {31, 31, 34, 34, 37, 37};
-
-// Tumbling through the air in hit stun: rising, at the top, falling (two
-// images taking turns every four ticks).
-constexpr int32_t POSE_AIR_HIT_RISING = 66;
-constexpr int32_t POSE_AIR_HIT_TOP = 67;
-constexpr int32_t POSE_AIR_HIT_FALLING = 68;
-constexpr int32_t POSE_AIR_HIT_FALLING_ALT = 69;
 
 constexpr int32_t CROUCH_LEVEL_FULL = 4;
 constexpr int32_t KO_TIMER_WIN_POSE = 201;    // the winner strikes its pose from here
@@ -155,20 +123,20 @@ void DrawHitStun(int player) {
   if (f.airborne != 0) {
     int32_t pose;
     if (f.vy > 1.0f) {
-      pose = POSE_AIR_HIT_RISING;
+      pose = MIRUN_POSE_AIR_HIT_RISING;
     } else if (f.vy > -1.0f) {
-      pose = POSE_AIR_HIT_TOP;
+      pose = MIRUN_POSE_AIR_HIT_TOP;
     } else {
-      pose = (f.animTick / 4) % 2 == 0 ? POSE_AIR_HIT_FALLING : POSE_AIR_HIT_FALLING_ALT;
+      pose = (f.animTick / 4) % 2 == 0 ? MIRUN_POSE_AIR_HIT_FALLING : MIRUN_POSE_AIR_HIT_FALLING_ALT;
     }
     DrawPose(player, pose, 0, 0);
     return;
   }
   // Any other reaction (a thrown fighter) has no image of its own: the throw
   // animation shows it.
-  if (f.hitReaction < 0 || f.hitReaction >= HIT_REACTIONS) return;
+  if (f.hitReaction < 0 || f.hitReaction >= MIRUN_HIT_REACTIONS) return;
   const int32_t row =
-      f.crouching != 0 ? kCrouchingReels[f.hitReaction] : kStandingReels[f.hitReaction];
+      f.crouching != 0 ? MIRUN_CROUCHING_REELS[f.hitReaction] : MIRUN_STANDING_REELS[f.hitReaction];
   // The reel's image follows the stun as it counts down, its offsets the
   // animation tick.
   DrawPose(player, PoseAt(player, row, f.hitStun), AnimAt(player, ANIM_X, row, f.animTick),
@@ -179,39 +147,24 @@ void DrawGuard(int player) {
   const Fighter& f = gFighters[player];
   if (f.justDefendTimer != 0) {
     // The freeze holds the first image of its row, without offsets.
-    int32_t row = ROW_JUST_DEFEND_STANDING;
+    int32_t row = MIRUN_ROW_JUST_DEFEND_STANDING;
     if (f.airborne != 0) {
-      row = ROW_JUST_DEFEND_AIR;
+      row = MIRUN_ROW_JUST_DEFEND_AIR;
     } else if (f.crouching != 0) {
-      row = ROW_JUST_DEFEND_CROUCHING;
+      row = MIRUN_ROW_JUST_DEFEND_CROUCHING;
     }
     DrawPose(player, PoseAt(player, row, 0), 0, 0);
     return;
   }
-  if (f.guardStance == 1) DrawLoop(player, ROW_STANDING_GUARD);
-  if (f.guardStance == 2) DrawLoop(player, ROW_CROUCHING_GUARD);
+  if (f.guardStance == 1) DrawLoop(player, MIRUN_ROW_GUARD_STANDING);
+  if (f.guardStance == 2) DrawLoop(player, MIRUN_ROW_GUARD_CROUCHING);
 }
 
 void DrawJump(int player) {
   Fighter& f = gFighters[player];
-  int32_t start;
-  int32_t loop;
-  switch (f.walkRelDir) {
-    case 0:
-      start = ROW_JUMP_UP_START;
-      loop = ROW_JUMP_UP_LOOP;
-      break;
-    case 1:
-      start = f.dashTimer != 0 ? ROW_JUMP_OUT_OF_DASH : ROW_JUMP_FORWARD_START;
-      loop = ROW_JUMP_FORWARD_LOOP;
-      break;
-    case -1:
-      start = ROW_JUMP_BACK_START;
-      loop = ROW_JUMP_BACK_LOOP;
-      break;
-    default:
-      return;
-  }
+  int32_t start = 0;
+  int32_t loop = 0;
+  if (!JumpRowsMirun(f, &start, &loop)) return;
   if (f.jumpLooping == 0) {
     // The start row's last image is still drawn; the loop follows. Past the
     // plane's end the next tick reads as the end marker too, so a tick at
@@ -228,14 +181,14 @@ void DrawJump(int player) {
 // idle row's offsets.
 void DrawWinPose(int player) {
   Fighter& f = gFighters[player];
-  if (PoseAt(player, ROW_WIN, f.animTick) < 0) {
+  if (PoseAt(player, MIRUN_ROW_WIN, f.animTick) < 0) {
     // A win row shorter than three ticks must not take the tick below the
     // row's start.
     f.animTick = f.animTick >= WIN_POSE_REPEAT_TICKS ? f.animTick - WIN_POSE_REPEAT_TICKS : 0;
   }
-  DrawPose(player, PoseAt(player, ROW_WIN, f.animTick),
-           AnimAt(player, ANIM_X, ROW_IDLE, f.animTick),
-           AnimAt(player, ANIM_Y, ROW_IDLE, f.animTick));
+  DrawPose(player, PoseAt(player, MIRUN_ROW_WIN, f.animTick),
+           AnimAt(player, ANIM_X, MIRUN_ROW_IDLE, f.animTick),
+           AnimAt(player, ANIM_Y, MIRUN_ROW_IDLE, f.animTick));
 }
 
 void DrawStanding(int player) {
@@ -246,15 +199,15 @@ void DrawStanding(int player) {
         DrawWinPose(player);
       } else {
         // Idle starts over at any negative pose, not only the end marker.
-        if (PoseAt(player, ROW_IDLE, f.animTick) < 0) f.animTick = 0;
-        DrawRow(player, ROW_IDLE, f.animTick);
+        if (PoseAt(player, MIRUN_ROW_IDLE, f.animTick) < 0) f.animTick = 0;
+        DrawRow(player, MIRUN_ROW_IDLE, f.animTick);
       }
       break;
     case 1:
-      DrawLoop(player, ROW_WALK_FORWARD);
+      DrawLoop(player, MIRUN_ROW_WALK_FORWARD);
       break;
     case -1:
-      DrawLoop(player, ROW_WALK_BACK);
+      DrawLoop(player, MIRUN_ROW_WALK_BACK);
       break;
     default:
       break;
@@ -320,13 +273,13 @@ void DrawFighterMirun(int player) {
   } else if (f.downCounter != 0) {
     // Knocked down (and knocked out, through a guard or not): row 7 at the
     // down counter.
-    DrawRow(player, ROW_KNOCKDOWN, f.downCounter);
+    DrawRow(player, MIRUN_ROW_KNOCKDOWN, f.downCounter);
   } else if (f.guardStance != 0 || f.justDefendTimer != 0) {
     DrawGuard(player);
   } else if (f.airborne != 0) {
     DrawJump(player);
   } else if (f.crouchLevel != 0) {
-    DrawLoop(player, f.crouchLevel == CROUCH_LEVEL_FULL ? ROW_CROUCHED : ROW_CROUCHING_DOWN);
+    DrawLoop(player, f.crouchLevel == CROUCH_LEVEL_FULL ? MIRUN_ROW_CROUCHED : MIRUN_ROW_CROUCHING);
   } else {
     DrawStanding(player);
   }
