@@ -20,17 +20,7 @@
 #include "battle/resources.h"
 #include "platform/kit.h"
 #include "platform/testing.h"
-#include "standin_data.h"
-
-namespace {
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0.0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
-
-}  // namespace
+#include "bench_support.h"
 
 int main(int argc, char** argv) {
   bool generated = false;
@@ -84,10 +74,10 @@ int main(int argc, char** argv) {
   std::printf("battle frames: %zu (arkel vs CPU mirun, headless software renderer)\n",
               update.size());
   std::printf("%-22s %9s %9s %9s\n", "", "p50 ms", "p99 ms", "max ms");
-  std::printf("%-22s %9.3f %9.3f %9.3f\n", "UpdateBattle", Percentile(update, 0.5),
-              Percentile(update, 0.99), Percentile(update, 1.0));
-  std::printf("%-22s %9.3f %9.3f %9.3f\n", "PresentDrawScreen", Percentile(present, 0.5),
-              Percentile(present, 0.99), Percentile(present, 1.0));
+  std::printf("%-22s %9.3f %9.3f %9.3f\n", "UpdateBattle", bench::Percentile(update, 0.5),
+              bench::Percentile(update, 0.99), bench::Percentile(update, 1.0));
+  std::printf("%-22s %9.3f %9.3f %9.3f\n", "PresentDrawScreen", bench::Percentile(present, 0.5),
+              bench::Percentile(present, 0.99), bench::Percentile(present, 1.0));
   std::printf("frame budget 17 ms; RSS %ld KiB\n", bench::ResidentKiB());
 
   kit::ShutdownKit();

@@ -22,7 +22,7 @@
 #include "battle/resources.h"
 #include "platform/kit.h"
 #include "platform/testing.h"
-#include "standin_data.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -33,10 +33,6 @@ struct Stage {
   std::vector<long> kib;
 };
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
-}
 
 }  // namespace
 
@@ -89,9 +85,9 @@ int main(int argc, char** argv) {
               "RSS +KiB 1st", "RSS +KiB med");
   for (const Stage& s : stages) {
     std::vector<double> kib(s.kib.begin(), s.kib.end());
-    std::printf("%-26s %10.2f %10.2f %10.2f %14ld %14.0f\n", s.name, Median(s.ms),
+    std::printf("%-26s %10.2f %10.2f %10.2f %14ld %14.0f\n", s.name, bench::Percentile(s.ms, 0.5),
                 *std::min_element(s.ms.begin(), s.ms.end()),
-                *std::max_element(s.ms.begin(), s.ms.end()), s.kib.front(), Median(kib));
+                *std::max_element(s.ms.begin(), s.ms.end()), s.kib.front(), bench::Percentile(kib, 0.5));
   }
   std::printf("images live %d, sounds live %d, RSS now %ld KiB\n",
               kit::testing::LiveImageCount(), kit::testing::LiveSoundCount(), bench::ResidentKiB());

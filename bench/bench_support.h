@@ -1,16 +1,26 @@
 // What the benchmarks share: the stand-in data set generated next to the
-// build, and the process's resident memory.
+// build, the process's resident memory, and percentiles of timings.
 #pragma once
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace bench {
+
+// The value below which the share p (0..1) of the samples lies; p 0.5 is
+// the median, p 1 the largest.
+inline double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
 
 inline long ResidentKiB() {
   std::ifstream statm("/proc/self/statm");
