@@ -85,10 +85,21 @@ TEST(EndToEnd, WalksTheMenusIntoTheBattleAndQuitsOnEscape) {
   SleepMs(200);
   EXPECT_LT(DifferingShare(title, x.Grab(window), 0, 0, 640, 480), 0.001);
   x.Press("z");  // versus the CPU
-  SleepMs(900);
 
-  // ---- Select: both cursors on side 0, slot 1 at first.
-  const Shot select0 = x.Grab(window);
+  // ---- Select: both cursors on side 0, slot 1 at first. The fade takes 26
+  // frames and the switch loads the scene's pictures, slower in a sanitizer
+  // build: wait for a picture that is neither the title, nor black, nor still
+  // fading (the middle of the screen holds still once the select scene runs).
+  Shot select0;
+  for (int i = 0; i < 150; ++i) {
+    SleepMs(100);
+    const Shot now = x.Grab(window);
+    const bool settled = !Blank(now) && !Blank(select0) &&
+                         DifferingShare(select0, now, 0, 100, 640, 380) < 0.001 &&
+                         DifferingShare(title, now, 0, 100, 640, 380) > 0.3;
+    select0 = now;
+    if (settled) break;
+  }
   ASSERT_FALSE(Blank(select0));
   EXPECT_GT(DifferingShare(title, select0, 0, 100, 640, 380), 0.3) << "still the title";
   x.Press("Down");  // player 0 onto arkel, slot 2
@@ -171,8 +182,14 @@ TEST(EndToEnd, WalksTheMenusIntoTheBattleAndQuitsOnEscape) {
 
   // ---- Battle: the versus picture is gone once the fade (25 frames, less
   // than the 64 frames of the slides just seen) is over.
+  // The switch also decodes the battle music, slower in a sanitizer build:
+  // poll rather than trust a fixed wait.
   SleepMs(static_cast<int>(1000 * (shots[runEnd].seconds - shots[runStart].seconds)) + 300);
-  const Shot battle = x.Grab(window);
+  Shot battle = x.Grab(window);
+  for (int i = 0; i < 100 && DifferingShare(last, battle, 0, 185, 640, 295) <= 0.1; ++i) {
+    SleepMs(100);
+    battle = x.Grab(window);
+  }
   Keep(battle, "battle");
   EXPECT_GT(DifferingShare(last, battle, 0, 185, 640, 295), 0.1);
   bool ended = false;
