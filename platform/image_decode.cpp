@@ -194,12 +194,65 @@ bool BmpSizeAllowed(const uint8_t* data, size_t size) {
   return SizeAllowed(width, height);
 }
 
+// 16-bit pictures with a six-bit field (5-6-5). SDL's own conversion widens
+// six bits to at most 254, so the file's key green 0x07E0 would come out as
+// (0, 254, 0) and miss the colour key. Here every field is widened the way
+// paint programs and other decoders do it, its bits repeated into the low
+// bits (v << 2 | v >> 4 for six, v << 3 | v >> 2 for five): 0 stays 0 and
+// full scale becomes 255. Every other layout keeps SDL's conversion, which
+// already reaches 255 from five bits (5-5-5).
+bool HasSixBitField(const SDL_PixelFormat* format) {
+  return format->BytesPerPixel == 2 && !format->palette &&
+         (format->Rloss == 2 || format->Gloss == 2 || format->Bloss == 2);
+}
+
+uint8_t WidenField(uint32_t pixel, uint32_t mask, uint8_t shift, uint8_t loss, uint8_t absent) {
+  const int bits = 8 - loss;
+  if (mask == 0 || bits <= 0) return absent;
+  const uint32_t value = (pixel & mask) >> shift;
+  uint32_t wide = value;
+  int have = bits;
+  while (have < 8) {
+    wide = (wide << bits) | value;
+    have += bits;
+  }
+  return static_cast<uint8_t>(wide >> (have - 8));
+}
+
+bool WidenSixBitPicture(SDL_Surface* loaded, DecodedImage* out) {
+  const SDL_PixelFormat* f = loaded->format;
+  if (!SizeAllowed(loaded->w, loaded->h) || SDL_LockSurface(loaded) != 0) return false;
+  out->width = loaded->w;
+  out->height = loaded->h;
+  out->pixels.resize(static_cast<size_t>(loaded->w) * loaded->h);
+  for (int y = 0; y < loaded->h; ++y) {
+    const uint8_t* row =
+        static_cast<const uint8_t*>(loaded->pixels) + static_cast<size_t>(y) * loaded->pitch;
+    for (int x = 0; x < loaded->w; ++x) {
+      uint16_t p = 0;
+      std::memcpy(&p, row + static_cast<size_t>(x) * 2, 2);
+      out->pixels[static_cast<size_t>(y) * loaded->w + x] =
+          Pack(WidenField(p, f->Rmask, f->Rshift, f->Rloss, 0),
+               WidenField(p, f->Gmask, f->Gshift, f->Gloss, 0),
+               WidenField(p, f->Bmask, f->Bshift, f->Bloss, 0),
+               WidenField(p, f->Amask, f->Ashift, f->Aloss, 255));
+    }
+  }
+  SDL_UnlockSurface(loaded);
+  return true;
+}
+
 bool DecodeBmp(const uint8_t* data, size_t size, DecodedImage* out) {
   if (!BmpSizeAllowed(data, size)) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return false;
   SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
   if (!loaded) return false;
+  if (HasSixBitField(loaded->format)) {
+    const bool widened = WidenSixBitPicture(loaded, out);
+    SDL_FreeSurface(loaded);
+    return widened;
+  }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!argb) return false;

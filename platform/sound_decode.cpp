@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace kit::detail {
 namespace {
@@ -150,8 +151,11 @@ class Converter {
 // than the samples that overruns the file is broken (false). A data chunk cut
 // short by a truncated file is read as far as it goes: `dataLengthAt` then
 // tells where its length field is, so that the caller can shorten it.
-bool WalkWavChunks(const uint8_t* bytes, size_t size, size_t* dataLengthAt) {
+// `formatTag` is the first fmt chunk's encoding (0 when there is none).
+bool WalkWavChunks(const uint8_t* bytes, size_t size, size_t* dataLengthAt,
+                   uint16_t* formatTag) {
   *dataLengthAt = 0;
+  *formatTag = 0;
   size_t at = 12;
   while (size - at >= 8) {
     uint32_t length = static_cast<uint32_t>(bytes[at + 4]) |
@@ -164,6 +168,9 @@ bool WalkWavChunks(const uint8_t* bytes, size_t size, size_t* dataLengthAt) {
       return isData;
     }
     if (isData) return true;
+    if (*formatTag == 0 && length >= 2 && std::memcmp(bytes + at, "fmt ", 4) == 0) {
+      *formatTag = static_cast<uint16_t>(bytes[at + 8] | bytes[at + 9] << 8);
+    }
     at += 8 + length;
     if (length & 1) {
       if (at == size) return false;
@@ -173,9 +180,39 @@ bool WalkWavChunks(const uint8_t* bytes, size_t size, size_t* dataLengthAt) {
   return false;
 }
 
+// Sets one of SDL's hints for the WAV load and puts the previous value back.
+class ScopedHint {
+ public:
+  ScopedHint(const char* name, const char* value) : name_(name) {
+    const char* before = SDL_GetHint(name);
+    had_ = before != nullptr;
+    if (had_) before_ = before;
+    SDL_SetHint(name, value);
+  }
+  ~ScopedHint() {
+    if (had_) {
+      SDL_SetHint(name_, before_.c_str());
+    } else {
+      SDL_ResetHint(name_);
+    }
+  }
+  ScopedHint(const ScopedHint&) = delete;
+  ScopedHint& operator=(const ScopedHint&) = delete;
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string before_;
+};
+
+constexpr uint16_t kMsAdpcmTag = 0x0002;
+constexpr uint16_t kImaAdpcmTag = 0x0011;
+
 bool DecodeWav(const uint8_t* bytes, size_t size, Converter& convert) {
   size_t dataLengthAt = 0;
-  if (size > static_cast<size_t>(INT32_MAX) || !WalkWavChunks(bytes, size, &dataLengthAt)) {
+  uint16_t formatTag = 0;
+  if (size > static_cast<size_t>(INT32_MAX) ||
+      !WalkWavChunks(bytes, size, &dataLengthAt, &formatTag)) {
     return false;
   }
   std::vector<uint8_t> patched;
@@ -185,7 +222,16 @@ bool DecodeWav(const uint8_t* bytes, size_t size, Converter& convert) {
     for (int i = 0; i < 4; ++i) patched[dataLengthAt + i] = static_cast<uint8_t>(present >> (8 * i));
     bytes = patched.data();
   }
-  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+  ScopedHint truncation(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+  // ADPCM encoders pad the last block with silence; the fact chunk gives the
+  // sound's true length in frames, and without it a looped sound would
+  // stutter at every repeat. SDL cuts the sound to that count ("ignorezero"):
+  // a count of 0 is ignored, and one longer than the blocks hold leaves the
+  // blocks' length. A file without a fact chunk keeps the blocks' length.
+  // PCM's data chunk is exact by itself; a fact chunk there is optional and
+  // often left stale by editors, so it is not looked at.
+  const bool blockCoded = formatTag == kMsAdpcmTag || formatTag == kImaAdpcmTag;
+  ScopedHint fact(SDL_HINT_WAVE_FACT_CHUNK, blockCoded ? "ignorezero" : "ignore");
   SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (!rw) return false;
   SDL_AudioSpec spec;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <png.h>
 
+#include <fstream>
+#include <iterator>
+
 // clang-format off
 #include <cstdio>  // jpeglib.h needs FILE and size_t first
 #include <jpeglib.h>
@@ -114,6 +117,11 @@ Bytes EncodeBmp(const Picture& picture) {
   SDL_RWclose(rw);
   SDL_FreeSurface(surface);
   return buffer;
+}
+
+Bytes ReadEncoded(const std::string& name) {
+  std::ifstream file(std::string(ENCODED_DIR) + "/" + name, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 void KitTest::SetUp() {

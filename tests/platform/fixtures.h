@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/kit.h"
@@ -27,6 +28,9 @@ Picture Solid(int width, int height, uint32_t argb);
 Bytes EncodePng(const Picture& picture, bool withAlpha);
 Bytes EncodeJpeg(const Picture& picture, int quality = 100);
 Bytes EncodeBmp(const Picture& picture);
+
+// A file of tests/encoded, written by a public encoder; empty if missing.
+Bytes ReadEncoded(const std::string& name);
 
 constexpr uint32_t BLACK = 0xFF000000;
 constexpr uint32_t WHITE = 0xFFFFFFFF;

@@ -1,6 +1,7 @@
 // Creating images from encoded bytes: the three formats, masks, the colour
 // key, cutting sheets into cells, the creation state, and bad bytes.
 #include <cstring>
+#include <string>
 
 #include "fixtures.h"
 
@@ -75,6 +76,57 @@ TEST_F(ImagesTest, EachFormatDecodesWithAndWithoutMask) {
     EXPECT_EQ(DrawnTexel(masked, 3, 0, 4, 2), GREY) << f.name << ": mask black";
     EXPECT_NE(DrawnTexel(masked, 0, 0, 4, 2), GREY) << f.name << ": mask white";
   }
+}
+
+// 16-bit BMPs as ImageMagick writes them (bit fields 5-6-5 and 5-5-5): the
+// key green is transparent, every other texel is within one level of
+// ImageMagick's own decode, and a channel it decodes as 0 or 255 is exact.
+TEST_F(ImagesTest, SixteenBitBmpsKeepTheKeyGreenAndTheEncodersLevels) {
+  for (const char* name : {"key565", "key555"}) {
+    SCOPED_TRACE(name);
+    const Bytes bmp = ReadEncoded(std::string(name) + ".bmp");
+    const Bytes rgb = ReadEncoded(std::string(name) + ".rgb");
+    ASSERT_EQ(rgb.size(), 8u * 4 * 3);
+    const int handle = Create(bmp);
+    ASSERT_GT(handle, 0);
+    kit::ClearDrawTarget();
+    kit::DrawExtendGraph(0, 0, 640, 480, MakeImage(Solid(1, 1, GREY)), 0);
+    kit::DrawExtendGraph(0, 0, 8, 4, handle, 1);
+    const std::vector<uint32_t> screen = kit::testing::ReadBackBuffer();
+    int keyed = 0;
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        SCOPED_TRACE(::testing::Message() << "texel " << x << "," << y);
+        const uint8_t* want = &rgb[static_cast<size_t>(y * 8 + x) * 3];
+        const uint32_t got = Pixel(screen, x, y);
+        if (want[0] == 0 && want[1] == 255 && want[2] == 0) {
+          ++keyed;
+          EXPECT_EQ(got, GREY) << "key green";
+          continue;
+        }
+        for (int c = 0; c < 3; ++c) {
+          const int level = static_cast<int>((got >> (16 - 8 * c)) & 0xFF);
+          const int encoder = want[c];
+          if (encoder == 0 || encoder == 255) {
+            EXPECT_EQ(level, encoder) << "channel " << c;
+          } else {
+            EXPECT_NEAR(level, encoder, 1) << "channel " << c;
+          }
+        }
+      }
+    }
+    EXPECT_GE(keyed, 6) << "the picture holds the key green";
+  }
+}
+
+// Picture formats the game does not read give -1 and create nothing.
+TEST_F(ImagesTest, GifAndTgaAreRefused) {
+  for (const char* name : {"picture.gif", "picture.tga"}) {
+    const Bytes file = ReadEncoded(name);
+    ASSERT_FALSE(file.empty()) << name;
+    EXPECT_EQ(Create(file), -1) << name;
+  }
+  EXPECT_EQ(kit::testing::LiveImageCount(), 0);
 }
 
 // PNG alpha counts only while the alpha flag is on; a mask always counts.
