@@ -1,6 +1,7 @@
 // The draw state and the two draw calls. The state is global and sticky;
 // every draw applies blend, tint and clip as they stand at the call.
 #include <algorithm>
+#include <vector>
 
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
@@ -10,9 +11,6 @@ namespace kit {
 namespace {
 
 internal::DrawState gState;
-
-// Coordinates beyond this draw nothing rather than overflow the rasteriser.
-constexpr int64_t COORD_LIMIT = 1 << 24;
 
 uint8_t Clamp255(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
 
@@ -28,192 +26,111 @@ testing::DrawCall CallWithState(testing::DrawKind kind, int graph, int trans) {
   return call;
 }
 
-// The clip rectangle intersected with the screen; false when nothing is left.
-bool EffectiveClip(SDL_Rect* rect) {
-  const int left = std::max(gState.clip[0], 0);
-  const int top = std::max(gState.clip[1], 0);
-  const int right = std::min(gState.clip[2], internal::SCREEN_WIDTH);
-  const int bottom = std::min(gState.clip[3], internal::SCREEN_HEIGHT);
-  if (right <= left || bottom <= top) return false;
-  *rect = SDL_Rect{left, top, right - left, bottom - top};
-  return true;
-}
-
-// trans 0 draws the picture opaque; modes 1 and 2 then need the copy whose
-// alpha is 255, as SDL's blend factors always read the texture's alpha.
-bool NeedsOpaqueCopy(int trans) { return trans == 0 && gState.blendMode != 0; }
-
-// Blend and weight on the texture; returns the alpha the vertices carry.
-uint8_t ApplyBlend(SDL_Texture* texture, int trans) {
-  uint8_t weight = 255;
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  switch (gState.blendMode) {
-    case 1:
-      weight = Clamp255(gState.blendWeight);
-      break;
-    case 2:
-      weight = Clamp255(gState.blendWeight);
-      blend = SDL_BLENDMODE_ADD;
-      break;
-    default:  // no blend: the weight is ignored
-      if (trans == 0) blend = SDL_BLENDMODE_NONE;
-      break;
-  }
-  SDL_SetTextureBlendMode(texture, blend);
-  return weight;
-}
-
-// Draws the picture onto a four-corner shape (top-left, top-right,
-// bottom-right, bottom-left) with the texture corners given by u and v.
-void RenderQuad(SDL_Texture* texture, const float (&x)[4], const float (&y)[4], const float (&u)[4],
-                const float (&v)[4], SDL_Color colour) {
-  SDL_Renderer* renderer = internal::GetVideo().renderer;
-  // Tint and weight travel in the vertex colours; the texture's own
-  // modulation stays neutral.
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    vertices[i].position = SDL_FPoint{x[i], y[i]};
-    vertices[i].color = colour;
-    vertices[i].tex_coord = SDL_FPoint{u[i], v[i]};
-  }
-  if (!internal::GetVideo().software) {
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
-    return;
-  }
-  // Each triangle goes alone: SDL's software renderer turns a pair that
-  // forms a rectangle into a plain copy that loses mirroring and clipping.
-  static const int kFirst[3] = {0, 1, 2};
-  static const int kSecond[3] = {0, 2, 3};
-  SDL_RenderGeometry(renderer, texture, vertices, 4, kFirst, 3);
-  SDL_RenderGeometry(renderer, texture, vertices, 4, kSecond, 3);
-}
-
-// One axis of a stretched picture cut by the clip: runs of source texels
-// and the screen pixels they cover, all inside the visible range.
-struct Span {
-  int texel, texels;  // source texels (in the texture's own order)
-  int from, to;       // screen pixels [from, to)
+// The draws of the frame are recorded and composed when the frame is
+// presented (or something reads the picture or releases an image first).
+// A frame whose list is the same as the last composed one shows the same
+// picture, which the back buffer still holds: it is not composed again.
+struct Frames {
+  std::vector<internal::DrawOp> pending;  // recorded since the last composition
+  std::vector<internal::DrawOp> composed;  // the list the back buffer shows
+  bool composedKnown = false;  // the back buffer holds exactly `composed`
+  bool skipDrawing = false;    // testing switch: record and log, never rasterise
+  bool unshown = true;         // the back buffer changed since the last present
+  int shown = 0;               // presents that showed a picture
 };
+Frames gFrames;
 
-int64_t CeilDiv(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
-
-// The picture's texels n over the pixels [lo, hi) (reversed when flipped),
-// seen through [visLo, visHi): at most a partial first texel, the whole
-// ones, and a partial last texel. Pixel r (from lo) shows texel
-// floor((2r + 1) n / 2D), D = hi - lo: the texel under the pixel's centre.
-int VisibleSpans(int64_t lo, int64_t hi, int64_t visLo, int64_t visHi, int n, bool flipped,
-                 Span* out) {
-  const int64_t d = hi - lo;
-  const int64_t a = std::max(visLo, lo) - lo, b = std::min(visHi, hi) - lo;
-  auto texelAt = [&](int64_t r) { return static_cast<int>((2 * r + 1) * n / (2 * d)); };
-  auto firstPixel = [&](int64_t t) {
-    return t >= n ? d : std::max<int64_t>(0, CeilDiv(2 * t * d - n, 2 * n));
-  };
-  const int first = texelAt(a), last = texelAt(b - 1);
-  int count = 0;
-  auto add = [&](int t0, int t1, int64_t p0, int64_t p1) {  // texels [t0, t1), pixels [p0, p1)
-    if (t1 <= t0 || p1 <= p0) return;
-    const int texel = flipped ? n - t1 : t0;
-    out[count++] = Span{texel, t1 - t0, static_cast<int>(lo + p0), static_cast<int>(lo + p1)};
-  };
-  if (first == last) {
-    add(first, first + 1, a, b);
-    return count;
-  }
-  const int64_t wholeFrom = firstPixel(first + 1), wholeTo = firstPixel(last);
-  add(first, first + 1, a, wholeFrom);
-  add(first + 1, last, wholeFrom, wholeTo);
-  add(last, last + 1, wholeTo, b);
-  return count;
+internal::DrawOp OpWithState(internal::DrawOp::Kind kind, int graph, int trans) {
+  internal::DrawOp op;
+  op.kind = kind;
+  op.graph = graph;
+  op.trans = trans;
+  op.blendMode = gState.blendMode;
+  op.blendWeight = gState.blendWeight;
+  for (int i = 0; i < 3; ++i) op.tint[i] = gState.tint[i];
+  for (int i = 0; i < 4; ++i) op.clip[i] = gState.clip[i];
+  return op;
 }
 
-SDL_Color VertexColour(uint8_t weight) {
-  return SDL_Color{Clamp255(gState.tint[0]), Clamp255(gState.tint[1]), Clamp255(gState.tint[2]),
-                   weight};
-}
-
-int Extend(int x1, int y1, int x2, int y2, int graph, int trans) {
-  int width = 0, height = 0;
-  SDL_Texture* texture = internal::ImageTexture(graph, NeedsOpaqueCopy(trans), &width, &height);
-  if (!texture) return -1;
-  const int64_t left = std::min(x1, x2), right = std::max(x1, x2);
-  const int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
-  if (left == right || top == bottom) return 0;
-  if (left < -COORD_LIMIT || right > COORD_LIMIT || top < -COORD_LIMIT || bottom > COORD_LIMIT)
-    return 0;
-  SDL_Rect clip;
-  if (!EffectiveClip(&clip)) return 0;
-  if (right <= clip.x || left >= clip.x + clip.w || bottom <= clip.y || top >= clip.y + clip.h)
-    return 0;
-  SDL_Renderer* renderer = internal::GetVideo().renderer;
-  SDL_RenderSetClipRect(renderer, &clip);
-  const uint8_t weight = ApplyBlend(texture, trans);
-  const bool mirrored = x2 < x1, upsideDown = y2 < y1;
-  const bool cut =
-      left < clip.x || right > clip.x + clip.w || top < clip.y || bottom > clip.y + clip.h;
-  SDL_SetTextureAlphaMod(texture, weight);
-  SDL_SetTextureColorMod(texture, Clamp255(gState.tint[0]), Clamp255(gState.tint[1]),
-                         Clamp255(gState.tint[2]));
-  const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
-                                                              (upsideDown ? SDL_FLIP_VERTICAL : 0));
-  if (cut && internal::GetVideo().software) {
-    // SDL's software copy cuts a stretched picture by rounding to whole
-    // source texels and loses slivers narrower than one; hand it only
-    // pieces that lie wholly inside the clip.
-    Span xs[3], ys[3];
-    const int nx = VisibleSpans(left, right, clip.x, clip.x + clip.w, width, mirrored, xs);
-    const int ny = VisibleSpans(top, bottom, clip.y, clip.y + clip.h, height, upsideDown, ys);
-    for (int j = 0; j < ny; ++j) {
-      for (int i = 0; i < nx; ++i) {
-        const SDL_Rect src{xs[i].texel, ys[j].texel, xs[i].texels, ys[j].texels};
-        const SDL_Rect dst{xs[i].from, ys[j].from, xs[i].to - xs[i].from, ys[j].to - ys[j].from};
-        SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, flip);
-      }
-    }
-    return 0;
+void Record(const internal::DrawOp& op) {
+  if (op.kind == internal::DrawOp::Clear) {
+    // A clear covers the whole screen whatever the clip: nothing recorded
+    // before it can show, unless something read the picture meanwhile
+    // (which composed it already).
+    gFrames.pending.clear();
   }
-  const SDL_Rect src{0, 0, width, height};
-  const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                     static_cast<int>(bottom - top)};
-  if (flip == SDL_FLIP_NONE) {
-    SDL_RenderCopy(renderer, texture, &src, &dst);
-  } else {
-    SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, flip);
-  }
-  return 0;
-}
-
-int Modi(const int (&x)[4], const int (&y)[4], int graph, int trans) {
-  int width = 0, height = 0;
-  SDL_Texture* texture = internal::ImageTexture(graph, NeedsOpaqueCopy(trans), &width, &height);
-  if (!texture) return -1;
-  for (int i = 0; i < 4; ++i) {
-    if (x[i] < -COORD_LIMIT || x[i] > COORD_LIMIT || y[i] < -COORD_LIMIT || y[i] > COORD_LIMIT)
-      return 0;
-  }
-  SDL_Rect clip;
-  if (!EffectiveClip(&clip)) return 0;
-  SDL_RenderSetClipRect(internal::GetVideo().renderer, &clip);
-  const uint8_t weight = ApplyBlend(texture, trans);
-  float fx[4], fy[4];
-  for (int i = 0; i < 4; ++i) {
-    fx[i] = static_cast<float>(x[i]);
-    fy[i] = static_cast<float>(y[i]);
-  }
-  static const float kU[4] = {0.0f, 1.0f, 1.0f, 0.0f};
-  static const float kV[4] = {0.0f, 0.0f, 1.0f, 1.0f};
-  RenderQuad(texture, fx, fy, kU, kV, VertexColour(weight));
-  return 0;
+  gFrames.pending.push_back(op);
 }
 
 }  // namespace
 
 namespace internal {
+
+void FlushDrawing() {
+  if (gFrames.pending.empty()) return;
+  if (gFrames.skipDrawing || !GetVideo().running) {
+    gFrames.pending.clear();
+    gFrames.composedKnown = false;
+    return;
+  }
+  const bool wholeFrame = gFrames.pending.front().kind == DrawOp::Clear;
+  gFrames.unshown = true;
+  TargetBackBuffer();
+  for (const DrawOp& op : gFrames.pending) ComposeOp(op);
+  if (wholeFrame) {
+    gFrames.composed.swap(gFrames.pending);
+    gFrames.composedKnown = true;
+  } else {
+    // Drawn over an earlier picture: the result is no longer one list.
+    gFrames.composedKnown = false;
+  }
+  gFrames.pending.clear();
+}
+
+// Composes the frame for a present; false when the back buffer already
+// shows exactly this frame's list, so that nothing needs to be shown anew.
+bool ComposeFrameForPresent() {
+  if (gFrames.skipDrawing) {
+    gFrames.pending.clear();
+    gFrames.composedKnown = false;
+    return false;
+  }
+  if (gFrames.composedKnown && gFrames.pending == gFrames.composed) {
+    gFrames.pending.clear();
+  } else {
+    FlushDrawing();
+  }
+  const bool show = gFrames.unshown;
+  gFrames.unshown = false;
+  gFrames.shown += show ? 1 : 0;
+  return show;
+}
+
+void ForgetComposedFrame() {
+  gFrames.pending.clear();
+  gFrames.composed.clear();
+  gFrames.composedKnown = false;
+  gFrames.unshown = true;
+}
+
+bool DrawingSkipped() { return gFrames.skipDrawing; }
+
+}  // namespace internal
+
+namespace {
+
+int DrawResult(int graph) { return internal::ImageLive(graph) ? 0 : -1; }
+
+}  // namespace
+
+namespace internal {
 DrawState& GetDrawState() { return gState; }
-void ResetDrawState() { gState = DrawState{}; }
+void ResetDrawState() {
+  gState = DrawState{};
+  gFrames.pending.clear();
+  gFrames.composed.clear();
+  gFrames = Frames{};
+}
 }  // namespace internal
 
 int SetDrawTarget(int target) {
@@ -226,13 +143,7 @@ int SetDrawTarget(int target) {
 
 int ClearDrawTarget() {
   const auto& video = internal::GetVideo();
-  if (video.running) {
-    internal::TargetBackBuffer();
-    SDL_RenderSetClipRect(video.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(video.renderer);
-  }
+  if (video.running) Record(OpWithState(internal::DrawOp::Clear, 0, 0));
   internal::NoteFrameStart();
   internal::TakeInputSnapshot();
   if (internal::DrawLogEnabled()) {
@@ -276,7 +187,15 @@ int SetColorKey(int r, int g, int b) {
 }
 
 int DrawExtendGraph(int x1, int y1, int x2, int y2, int graph, int trans) {
-  const int result = Extend(x1, y1, x2, y2, graph, trans);
+  const int result = DrawResult(graph);
+  if (result == 0) {
+    auto op = OpWithState(internal::DrawOp::Extend, graph, trans);
+    op.x[0] = x1;
+    op.y[0] = y1;
+    op.x[1] = x2;
+    op.y[1] = y2;
+    Record(op);
+  }
   if (internal::DrawLogEnabled()) {
     auto call = CallWithState(testing::DrawKind::Extend, graph, trans);
     call.x[0] = x1;
@@ -293,7 +212,15 @@ int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
                   int trans) {
   const int x[4] = {x1, x2, x3, x4};
   const int y[4] = {y1, y2, y3, y4};
-  const int result = Modi(x, y, graph, trans);
+  const int result = DrawResult(graph);
+  if (result == 0) {
+    auto op = OpWithState(internal::DrawOp::Modi, graph, trans);
+    for (int i = 0; i < 4; ++i) {
+      op.x[i] = x[i];
+      op.y[i] = y[i];
+    }
+    Record(op);
+  }
   if (internal::DrawLogEnabled()) {
     auto call = CallWithState(testing::DrawKind::Modi, graph, trans);
     for (int i = 0; i < 4; ++i) {
@@ -310,7 +237,8 @@ namespace testing {
 
 std::vector<uint32_t> ReadBackBuffer() {
   const auto& video = internal::GetVideo();
-  if (!video.running) return {};
+  if (!video.running || internal::DrawingSkipped()) return {};
+  internal::FlushDrawing();
   std::vector<uint32_t> pixels(static_cast<size_t>(internal::SCREEN_WIDTH) *
                                internal::SCREEN_HEIGHT);
   internal::TargetBackBuffer();
@@ -321,6 +249,14 @@ std::vector<uint32_t> ReadBackBuffer() {
   // The back buffer's own alpha means nothing on the screen.
   for (uint32_t& p : pixels) p |= 0xFF000000;
   return pixels;
+}
+
+int ShownFrameCount() { return gFrames.shown; }
+
+void SkipDrawing(bool on) {
+  internal::FlushDrawing();
+  gFrames.skipDrawing = on;
+  internal::ForgetComposedFrame();
 }
 
 }  // namespace testing

@@ -265,7 +265,13 @@ SDL_Texture* ImageTexture(int handle, bool opaque, int* width, int* height) {
   return image->opaque;
 }
 
-void DestroyAllImages() { ReleaseEverything(); }
+bool ImageLive(int handle) { return Find(handle) != nullptr; }
+
+void DestroyAllImages() {
+  // Nothing is presented after this: the recorded draws go unshown.
+  ForgetComposedFrame();
+  ReleaseEverything();
+}
 
 void ResetImages() {
   // Slot generations are kept, so no handle of an earlier test comes back.
@@ -312,12 +318,15 @@ int SetGraphAlphaFlag(int on) {
 
 int ReleaseGraph(int graph, int) {
   if (!Find(graph)) return -1;
+  // Draws recorded earlier in the frame still show the picture.
+  internal::FlushDrawing();
   Free(graph & (CAPACITY - 1));
   internal::LogImage({testing::ImageEvent::Release, 0, 0, 0, 0, graph});
   return 0;
 }
 
 int ReleaseAllGraphs(int) {
+  internal::FlushDrawing();
   const int released = ReleaseEverything();
   internal::LogImage({testing::ImageEvent::ReleaseAll, 0, 0, 0, released, 0});
   return 0;

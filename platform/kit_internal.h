@@ -69,11 +69,43 @@ struct DrawState {
 DrawState& GetDrawState();
 void ResetDrawState();
 
+// ---- The frame's draw list (draw.cpp) and its composition (compose.cpp) ------------
+
+// One clear or draw as the game asked for it, with the draw state in force
+// at the call. A frame's picture is the composition of its list.
+struct DrawOp {
+  enum Kind : uint8_t { Clear, Extend, Modi } kind = Clear;
+  int x[4] = {0, 0, 0, 0};  // Extend: x1, x2 in x[0], x[1]; Modi: the four corners
+  int y[4] = {0, 0, 0, 0};
+  int graph = 0;
+  int trans = 0;
+  int blendMode = 0;
+  int blendWeight = 0;
+  int tint[3] = {255, 255, 255};
+  int clip[4] = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+  bool operator==(const DrawOp&) const = default;
+};
+// Draws the op into the back buffer now.
+void ComposeOp(const DrawOp& op);
+// Composes the draws recorded so far into the back buffer (before anything
+// reads it or an image they use goes away).
+void FlushDrawing();
+// Forgets the recorded frame and the last composed one (the back buffer no
+// longer holds a known picture).
+void ForgetComposedFrame();
+// Composes the frame for a present; false when nothing changed on the back
+// buffer since the last present, so that nothing needs to be shown again.
+bool ComposeFrameForPresent();
+// True when the testing switch has turned rasterising off.
+bool DrawingSkipped();
+
 // ---- Images (images.cpp) -----------------------------------------------------------
 
 // The textures of an image handle for a draw; nullptr when the handle is not
 // live. opaque = true asks for the copy whose alpha is 255 everywhere.
 SDL_Texture* ImageTexture(int handle, bool opaque, int* width, int* height);
+// True when the handle names a live image.
+bool ImageLive(int handle);
 // Frees every texture (before the renderer goes away).
 void DestroyAllImages();
 void ResetImages();

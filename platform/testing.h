@@ -79,6 +79,15 @@ void EnableDrawLog(bool on);
 const std::vector<DrawCall>& DrawLog();
 void ClearDrawLog();
 
+// Drawing off: every draw call is checked, logged and answered as usual,
+// but nothing is rasterised or presented, and ReadBackBuffer gives nothing.
+// For tests and tools that never look at the picture. Off after ResetKit.
+void SkipDrawing(bool on);
+// Presents that showed a picture on the window: a frame that draws exactly
+// what the last shown one drew (same calls, images, state, order) is not
+// composed or shown again.
+int ShownFrameCount();
+
 // The 640 x 480 back buffer as 0xAARRGGBB, row by row (the picture the game
 // has drawn so far this frame, or the last presented one).
 std::vector<uint32_t> ReadBackBuffer();

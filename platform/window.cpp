@@ -257,6 +257,7 @@ int InitializeKit() {
   if (SDL_SetRenderTarget(gVideo.renderer, gVideo.backBuffer) != 0) return FailStart("back buffer");
   SDL_SetRenderDrawColor(gVideo.renderer, 0, 0, 0, 255);
   SDL_RenderClear(gVideo.renderer);
+  internal::ForgetComposedFrame();
 
   if (!gChoices.windowed) SDL_ShowCursor(SDL_DISABLE);
   gVideo.headless = headless;
@@ -301,7 +302,8 @@ int PumpWindowMessages() {
 
 int PresentDrawScreen() {
   if (!gVideo.running) return -1;
-  ShowBackBuffer();
+  // A frame that shows what the screen shows already is not shown again.
+  if (internal::ComposeFrameForPresent()) ShowBackBuffer();
   if (internal::DrawLogEnabled()) {
     testing::DrawCall call{};
     call.kind = testing::DrawKind::Present;

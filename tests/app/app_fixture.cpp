@@ -48,6 +48,7 @@ void Put(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 void AppTest::SetUp() {
   kit::testing::ResetKit();
   kit::testing::UseHeadless(true);
+  kit::testing::SkipDrawing(true);  // these tests read the draw log, not the picture
   kit::testing::UseManualClock(1000);
   root_ = std::filesystem::temp_directory_path() /
           ("app_tests_" + std::to_string(::getpid()) + "_" +

@@ -41,6 +41,7 @@ int Count(const std::vector<int>& sounds, int handle) {
 void DriverTest::SetUp() {
   kt::ResetKit();
   kt::UseHeadless(true);
+  kt::SkipDrawing(true);  // these tests read the draw log, not the picture
   kt::UseManualClock(1000);
   root_ = std::filesystem::temp_directory_path() /
           ("driver_tests_" + std::to_string(::getpid()) + "_" +

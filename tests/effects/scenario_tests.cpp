@@ -26,6 +26,7 @@ class EffectsScenarioTest : public EffectsTest {
     EffectsTest::SetUp();
     kt::ResetKit();
     kt::UseHeadless(true);
+    kt::SkipDrawing(true);  // these tests read the draw log, not the picture
     kt::UseManualClock(1000);
     root_ =
         std::filesystem::temp_directory_path() / ("effects_tests_" + std::to_string(::getpid()));

@@ -51,6 +51,7 @@ class MoveDrawingTest : public MirunDrawingTest {
   void SetUp() override {
     MirunDrawingTest::SetUp();
     kit::testing::UseHeadless(true);
+    kit::testing::SkipDrawing(true);  // these tests read the draw log, not the picture
     ASSERT_EQ(0, kit::InitializeKit());
     kit::testing::EnableDrawLog(true);
     struct Image {

@@ -35,6 +35,7 @@ class MirunBattleFrameTest : public ::testing::Test {
   void SetUp() override {
     kt::ResetKit();
     kt::UseHeadless(true);
+    kt::SkipDrawing(true);  // these tests read the draw log, not the picture
     kt::UseManualClock(1000);
     root_ = std::filesystem::temp_directory_path() /
             ("mirun_script_" + std::to_string(::getpid()) + "_" +

@@ -73,6 +73,7 @@ struct Coverage {
 
 class FramePicturesTest : public SceneTest {
  protected:
+  bool LooksAtPictures() const override { return true; }
   // One frame, and its picture's checksum.
   void Picture(int keys, int pad2) {
     Step(keys, pad2);

@@ -110,6 +110,7 @@ void SceneTest::SetUp() {
   kt::ResetKit();
   kt::UseHeadless(true);
   kt::UseManualClock(1000);
+  kt::SkipDrawing(!LooksAtPictures());
   kt::SetFileRoot(DataDir());
   ResetGameState();
   for (int s = 0; s < 4; ++s) gSceneEntryPoints[s] = kSceneEntryPoints[s];

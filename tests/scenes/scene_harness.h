@@ -46,6 +46,8 @@ class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Tests that read the picture draw it; the others only record the draws.
+  virtual bool LooksAtPictures() const { return false; }
 
   // One frame with player 0's keyboard bits and joypad 2's bits.
   FrameRecord Step(int keys = 0, int pad2 = 0);

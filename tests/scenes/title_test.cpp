@@ -13,7 +13,10 @@
 
 namespace {
 
-using TitleTest = SceneTest;
+class TitleTest : public SceneTest {
+ protected:
+  bool LooksAtPictures() const override { return true; }
+};
 
 TEST_F(TitleTest, CursorMovesOnePerPressAndStopsAtTheEnds) {
   struct Case {
@@ -83,6 +86,7 @@ TEST_F(TitleTest, QuitItemEndsTheProgramAfterItsFade) {
   EXPECT_EQ(last.calls, (std::vector<SceneCall>{{'U', 3}}));
   // The last frame is drawn fully black over the title.
   const std::vector<uint32_t> pixels = kit::testing::ReadBackBuffer();
+  ASSERT_EQ(pixels.size(), 640u * 480u);
   EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(),
                           [](uint32_t px) { return (px & 0xFFFFFF) == 0; }));
 }

@@ -1,0 +1,218 @@
+// Rasterising one recorded clear or draw into the back buffer with SDL's
+// renderer: blend, weight, tint and clip as they stood at the game's call.
+#include <algorithm>
+
+#include "platform/kit_internal.h"
+
+namespace kit::internal {
+namespace {
+
+// Coordinates beyond this draw nothing rather than overflow the rasteriser.
+constexpr int64_t COORD_LIMIT = 1 << 24;
+
+uint8_t Clamp255(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
+
+// The clip rectangle intersected with the screen; false when nothing is left.
+bool EffectiveClip(const DrawOp& op, SDL_Rect* rect) {
+  const int left = std::max(op.clip[0], 0);
+  const int top = std::max(op.clip[1], 0);
+  const int right = std::min(op.clip[2], SCREEN_WIDTH);
+  const int bottom = std::min(op.clip[3], SCREEN_HEIGHT);
+  if (right <= left || bottom <= top) return false;
+  *rect = SDL_Rect{left, top, right - left, bottom - top};
+  return true;
+}
+
+// trans 0 draws the picture opaque; modes 1 and 2 then need the copy whose
+// alpha is 255, as SDL's blend factors always read the texture's alpha.
+bool NeedsOpaqueCopy(const DrawOp& op) { return op.trans == 0 && op.blendMode != 0; }
+
+// Blend and weight on the texture; returns the alpha the vertices carry.
+uint8_t ApplyBlend(const DrawOp& op, SDL_Texture* texture) {
+  uint8_t weight = 255;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  switch (op.blendMode) {
+    case 1:
+      weight = Clamp255(op.blendWeight);
+      break;
+    case 2:
+      weight = Clamp255(op.blendWeight);
+      blend = SDL_BLENDMODE_ADD;
+      break;
+    default:  // no blend: the weight is ignored
+      if (op.trans == 0) blend = SDL_BLENDMODE_NONE;
+      break;
+  }
+  SDL_SetTextureBlendMode(texture, blend);
+  return weight;
+}
+
+// Draws the picture onto a four-corner shape (top-left, top-right,
+// bottom-right, bottom-left) with the texture corners given by u and v.
+void RenderQuad(SDL_Texture* texture, const float (&x)[4], const float (&y)[4], const float (&u)[4],
+                const float (&v)[4], SDL_Color colour) {
+  SDL_Renderer* renderer = GetVideo().renderer;
+  // Tint and weight travel in the vertex colours; the texture's own
+  // modulation stays neutral.
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    vertices[i].position = SDL_FPoint{x[i], y[i]};
+    vertices[i].color = colour;
+    vertices[i].tex_coord = SDL_FPoint{u[i], v[i]};
+  }
+  if (!GetVideo().software) {
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+    return;
+  }
+  // Each triangle goes alone: SDL's software renderer turns a pair that
+  // forms a rectangle into a plain copy that loses mirroring and clipping.
+  static const int kFirst[3] = {0, 1, 2};
+  static const int kSecond[3] = {0, 2, 3};
+  SDL_RenderGeometry(renderer, texture, vertices, 4, kFirst, 3);
+  SDL_RenderGeometry(renderer, texture, vertices, 4, kSecond, 3);
+}
+
+// One axis of a stretched picture cut by the clip: runs of source texels
+// and the screen pixels they cover, all inside the visible range.
+struct Span {
+  int texel, texels;  // source texels (in the texture's own order)
+  int from, to;       // screen pixels [from, to)
+};
+
+int64_t CeilDiv(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+// The picture's texels n over the pixels [lo, hi) (reversed when flipped),
+// seen through [visLo, visHi): at most a partial first texel, the whole
+// ones, and a partial last texel. Pixel r (from lo) shows texel
+// floor((2r + 1) n / 2D), D = hi - lo: the texel under the pixel's centre.
+int VisibleSpans(int64_t lo, int64_t hi, int64_t visLo, int64_t visHi, int n, bool flipped,
+                 Span* out) {
+  const int64_t d = hi - lo;
+  const int64_t a = std::max(visLo, lo) - lo, b = std::min(visHi, hi) - lo;
+  auto texelAt = [&](int64_t r) { return static_cast<int>((2 * r + 1) * n / (2 * d)); };
+  auto firstPixel = [&](int64_t t) {
+    return t >= n ? d : std::max<int64_t>(0, CeilDiv(2 * t * d - n, 2 * n));
+  };
+  const int first = texelAt(a), last = texelAt(b - 1);
+  int count = 0;
+  auto add = [&](int t0, int t1, int64_t p0, int64_t p1) {  // texels [t0, t1), pixels [p0, p1)
+    if (t1 <= t0 || p1 <= p0) return;
+    const int texel = flipped ? n - t1 : t0;
+    out[count++] = Span{texel, t1 - t0, static_cast<int>(lo + p0), static_cast<int>(lo + p1)};
+  };
+  if (first == last) {
+    add(first, first + 1, a, b);
+    return count;
+  }
+  const int64_t wholeFrom = firstPixel(first + 1), wholeTo = firstPixel(last);
+  add(first, first + 1, a, wholeFrom);
+  add(first + 1, last, wholeFrom, wholeTo);
+  add(last, last + 1, wholeTo, b);
+  return count;
+}
+
+void ComposeClear() {
+  const auto& video = GetVideo();
+  SDL_RenderSetClipRect(video.renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(video.renderer);
+}
+
+void ComposeExtend(const DrawOp& op) {
+  int width = 0, height = 0;
+  SDL_Texture* texture = ImageTexture(op.graph, NeedsOpaqueCopy(op), &width, &height);
+  if (!texture) return;
+  const int x1 = op.x[0], y1 = op.y[0], x2 = op.x[1], y2 = op.y[1];
+  const int64_t left = std::min(x1, x2), right = std::max(x1, x2);
+  const int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
+  if (left == right || top == bottom) return;
+  if (left < -COORD_LIMIT || right > COORD_LIMIT || top < -COORD_LIMIT || bottom > COORD_LIMIT)
+    return;
+  SDL_Rect clip;
+  if (!EffectiveClip(op, &clip)) return;
+  if (right <= clip.x || left >= clip.x + clip.w || bottom <= clip.y || top >= clip.y + clip.h)
+    return;
+  SDL_Renderer* renderer = GetVideo().renderer;
+  SDL_RenderSetClipRect(renderer, &clip);
+  const uint8_t weight = ApplyBlend(op, texture);
+  const bool mirrored = x2 < x1, upsideDown = y2 < y1;
+  const bool cut =
+      left < clip.x || right > clip.x + clip.w || top < clip.y || bottom > clip.y + clip.h;
+  SDL_SetTextureAlphaMod(texture, weight);
+  SDL_SetTextureColorMod(texture, Clamp255(op.tint[0]), Clamp255(op.tint[1]),
+                         Clamp255(op.tint[2]));
+  const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
+                                                              (upsideDown ? SDL_FLIP_VERTICAL : 0));
+  if (cut && GetVideo().software) {
+    // SDL's software copy cuts a stretched picture by rounding to whole
+    // source texels and loses slivers narrower than one; hand it only
+    // pieces that lie wholly inside the clip.
+    Span xs[3], ys[3];
+    const int nx = VisibleSpans(left, right, clip.x, clip.x + clip.w, width, mirrored, xs);
+    const int ny = VisibleSpans(top, bottom, clip.y, clip.y + clip.h, height, upsideDown, ys);
+    for (int j = 0; j < ny; ++j) {
+      for (int i = 0; i < nx; ++i) {
+        const SDL_Rect src{xs[i].texel, ys[j].texel, xs[i].texels, ys[j].texels};
+        const SDL_Rect dst{xs[i].from, ys[j].from, xs[i].to - xs[i].from, ys[j].to - ys[j].from};
+        SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, flip);
+      }
+    }
+    return;
+  }
+  const SDL_Rect src{0, 0, width, height};
+  const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                     static_cast<int>(bottom - top)};
+  if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopy(renderer, texture, &src, &dst);
+  } else {
+    SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, flip);
+  }
+}
+
+void ComposeModi(const DrawOp& op) {
+  int width = 0, height = 0;
+  SDL_Texture* texture = ImageTexture(op.graph, NeedsOpaqueCopy(op), &width, &height);
+  if (!texture) return;
+  for (int i = 0; i < 4; ++i) {
+    if (op.x[i] < -COORD_LIMIT || op.x[i] > COORD_LIMIT || op.y[i] < -COORD_LIMIT ||
+        op.y[i] > COORD_LIMIT)
+      return;
+  }
+  SDL_Rect clip;
+  if (!EffectiveClip(op, &clip)) return;
+  SDL_RenderSetClipRect(GetVideo().renderer, &clip);
+  const uint8_t weight = ApplyBlend(op, texture);
+  float fx[4], fy[4];
+  for (int i = 0; i < 4; ++i) {
+    fx[i] = static_cast<float>(op.x[i]);
+    fy[i] = static_cast<float>(op.y[i]);
+  }
+  static const float kU[4] = {0.0f, 1.0f, 1.0f, 0.0f};
+  static const float kV[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+  const SDL_Color colour{Clamp255(op.tint[0]), Clamp255(op.tint[1]), Clamp255(op.tint[2]), weight};
+  RenderQuad(texture, fx, fy, kU, kV, colour);
+}
+
+}  // namespace
+
+void ComposeOp(const DrawOp& op) {
+  if (!GetVideo().running) return;
+  TargetBackBuffer();
+  switch (op.kind) {
+    case DrawOp::Clear:
+      ComposeClear();
+      break;
+    case DrawOp::Extend:
+      ComposeExtend(op);
+      break;
+    case DrawOp::Modi:
+      ComposeModi(op);
+      break;
+  }
+}
+
+}  // namespace kit::internal

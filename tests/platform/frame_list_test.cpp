@@ -1,0 +1,110 @@
+// A frame's draws are composed when it is presented: a frame that draws
+// what the last one drew is not composed or shown again, and what the game
+// sees (results, logs, the picture read back) is the same as if every draw
+// went straight to the screen. Drawing can be switched off for tests.
+#include "fixtures.h"
+
+namespace kit_test {
+namespace {
+
+namespace kt = kit::testing;
+
+class FrameListTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    red_ = MakeImage(Solid(2, 2, RED));
+    blue_ = MakeImage(Solid(2, 2, BLUE));
+  }
+  // One whole frame: clear, a square of the image at x, present.
+  void Frame(int image, int x) {
+    kit::ClearDrawTarget();
+    EXPECT_EQ(kit::DrawExtendGraph(x, 10, x + 20, 30, image, 1), 0);
+    kit::PresentDrawScreen();
+  }
+  int red_ = 0, blue_ = 0;
+};
+
+TEST_F(FrameListTest, OnlyAFrameThatDrawsSomethingElseIsShown) {
+  struct Step {
+    int image;  // 0 red, 1 blue
+    int x;
+    int shownAfter;
+  } steps[] = {
+      {0, 10, 1}, {0, 10, 1}, {0, 10, 1},  // the same frame again: nothing to show
+      {0, 11, 2},                          // moved one pixel
+      {1, 11, 3},                          // another image
+      {1, 11, 3}, {0, 10, 4},              // back to the first picture
+  };
+  const int before = kt::ShownFrameCount();
+  for (const Step& s : steps) {
+    Frame(s.image ? blue_ : red_, s.x);
+    EXPECT_EQ(kt::ShownFrameCount() - before, s.shownAfter) << "x " << s.x;
+    const auto screen = kt::ReadBackBuffer();
+    ASSERT_EQ(screen.size(), 640u * 480u);
+    EXPECT_EQ(Pixel(screen, s.x + 5, 20), s.image ? BLUE : RED);
+    EXPECT_EQ(Pixel(screen, s.x - 1, 20), BLACK);
+  }
+}
+
+TEST_F(FrameListTest, ADifferentDrawStateIsADifferentFrame) {
+  Frame(red_, 10);
+  const int shown = kt::ShownFrameCount();
+  kit::SetDrawBlend(1, 128);
+  Frame(red_, 10);
+  EXPECT_EQ(kt::ShownFrameCount(), shown + 1);
+  kit::SetDrawBlend(0, 0);
+  kit::SetDrawTint(255, 0, 0);
+  Frame(red_, 10);
+  EXPECT_EQ(kt::ShownFrameCount(), shown + 2);
+  kit::SetDrawClipRect(0, 0, 15, 480);
+  Frame(red_, 10);
+  EXPECT_EQ(kt::ShownFrameCount(), shown + 3);
+  const auto screen = kt::ReadBackBuffer();
+  EXPECT_EQ(Pixel(screen, 12, 20), RED);
+  EXPECT_EQ(Pixel(screen, 16, 20), BLACK);  // cut by the clip
+}
+
+TEST_F(FrameListTest, ReadingOrReleasingMidFrameKeepsWhatWasDrawn) {
+  // The picture read in the middle of a frame is what was drawn so far,
+  // and the frame is still shown at its present.
+  Frame(red_, 10);
+  const int shown = kt::ShownFrameCount();
+  kit::ClearDrawTarget();
+  kit::DrawExtendGraph(10, 10, 30, 30, red_, 1);
+  EXPECT_EQ(Pixel(kt::ReadBackBuffer(), 15, 20), RED);
+  kit::DrawExtendGraph(40, 10, 60, 30, blue_, 1);
+  kit::PresentDrawScreen();
+  EXPECT_EQ(kt::ShownFrameCount(), shown + 1);
+  // An image released after it was drawn still shows in that frame.
+  kit::ClearDrawTarget();
+  kit::DrawExtendGraph(100, 10, 120, 30, blue_, 1);
+  EXPECT_EQ(kit::ReleaseGraph(blue_, 0), 0);
+  EXPECT_EQ(kit::DrawExtendGraph(130, 10, 150, 30, blue_, 1), -1);
+  kit::PresentDrawScreen();
+  const auto screen = kt::ReadBackBuffer();
+  EXPECT_EQ(Pixel(screen, 105, 20), BLUE);
+  EXPECT_EQ(Pixel(screen, 135, 20), BLACK);
+  EXPECT_EQ(Pixel(screen, 15, 20), BLACK);  // the last frame's draws are gone
+}
+
+TEST_F(FrameListTest, SkippedDrawingAnswersAndLogsButDrawsNothing) {
+  kt::EnableDrawLog(true);
+  kt::SkipDrawing(true);
+  kit::ClearDrawTarget();
+  EXPECT_EQ(kit::DrawExtendGraph(10, 10, 30, 30, red_, 1), 0);
+  EXPECT_EQ(kit::DrawModiGraph(0, 0, 9, 0, 9, 9, 0, 9, red_, 1), 0);
+  EXPECT_EQ(kit::DrawExtendGraph(10, 10, 30, 30, 12345, 1), -1);
+  kit::PresentDrawScreen();
+  EXPECT_EQ(kt::DrawLog().size(), 5u);
+  EXPECT_TRUE(kt::ReadBackBuffer().empty());
+  // Switched on again, the next frame draws.
+  kt::SkipDrawing(false);
+  Frame(red_, 10);
+  const auto screen = kt::ReadBackBuffer();
+  ASSERT_EQ(screen.size(), 640u * 480u);
+  EXPECT_EQ(Pixel(screen, 15, 20), RED);
+}
+
+}  // namespace
+}  // namespace kit_test
