@@ -1,5 +1,6 @@
 // Cost of one battle frame, headless: the logic and drawing of UpdateBattle
-// (both fighters, player 1 the CPU, player 0 mashing), and the present.
+// (both fighters, player 1 the CPU, player 0 mashing), and the present; and
+// the whole frame (clear, input, update, present), round-intro frames apart.
 //
 // Usage: battle_frame_bench [data-dir] [frames]
 // Without a data dir, the stand-in data set is generated into a temporary
@@ -15,6 +16,7 @@
 #include "app/input.h"
 #include "app/shell.h"
 #include "battle/battle_start.h"
+#include "battle/battle_state.h"
 #include "battle/driver.h"
 #include "battle/fighter.h"
 #include "battle/resources.h"
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
   LoadBattleSounds();
 
   std::mt19937 rng(2024);
-  std::vector<double> update, present;
+  std::vector<double> update, present, whole, intro;
   int held = 0, bits = 0;
   for (int i = 0; i < frames && gScene == SCENE_BATTLE; ++i) {
     if (held-- <= 0) {
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
       held = static_cast<int>(rng() % 8);
     }
     kit::testing::SetKeyboardBits(bits);
+    const auto start = std::chrono::steady_clock::now();
+    const bool introFrame = gRoundIntroTimer > 0;
     kit::ClearDrawTarget();
     ReadPlayerInputs();
     const auto t0 = std::chrono::steady_clock::now();
@@ -69,6 +73,8 @@ int main(int argc, char** argv) {
     const auto t2 = std::chrono::steady_clock::now();
     update.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     present.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    const double frame = std::chrono::duration<double, std::milli>(t2 - start).count();
+    (introFrame ? intro : whole).push_back(frame);
   }
 
   std::printf("battle frames: %zu (arkel vs CPU mirun, headless software renderer)\n",
@@ -78,6 +84,10 @@ int main(int argc, char** argv) {
               bench::Percentile(update, 0.99), bench::Percentile(update, 1.0));
   std::printf("%-22s %9.3f %9.3f %9.3f\n", "PresentDrawScreen", bench::Percentile(present, 0.5),
               bench::Percentile(present, 0.99), bench::Percentile(present, 1.0));
+  std::printf("%-22s %9.3f %9.3f %9.3f\n", "whole frame (fight)", bench::Percentile(whole, 0.5),
+              bench::Percentile(whole, 0.99), bench::Percentile(whole, 1.0));
+  std::printf("%-22s %9.3f %9.3f %9.3f\n", "whole frame (intro)", bench::Percentile(intro, 0.5),
+              bench::Percentile(intro, 0.99), bench::Percentile(intro, 1.0));
   std::printf("frame budget 17 ms; RSS %ld KiB\n", bench::ResidentKiB());
 
   kit::ShutdownKit();

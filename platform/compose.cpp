@@ -27,6 +27,16 @@ bool EffectiveClip(const DrawOp& op, SDL_Rect* rect) {
 // alpha is 255, as SDL's blend factors always read the texture's alpha.
 bool NeedsOpaqueCopy(const DrawOp& op) { return op.trans == 0 && op.blendMode != 0; }
 
+// True when the draw puts the picture's own colours on the screen
+// unchanged: no tint, full weight, and blending that cannot let anything
+// through because every texel is opaque. Such a copy needs no blending.
+bool PlainOpaqueCopy(const DrawOp& op) {
+  if (op.tint[0] < 255 || op.tint[1] < 255 || op.tint[2] < 255) return false;
+  if (op.blendMode == 2) return false;
+  if (op.blendMode == 1 && op.blendWeight < 255) return false;
+  return op.trans == 0 || ImageOpaque(op.graph);
+}
+
 // Blend and weight on the texture; returns the alpha the vertices carry.
 uint8_t ApplyBlend(const DrawOp& op, SDL_Texture* texture) {
   uint8_t weight = 255;
@@ -147,6 +157,22 @@ void ComposeExtend(const DrawOp& op) {
                          Clamp255(op.tint[2]));
   const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
                                                               (upsideDown ? SDL_FLIP_VERTICAL : 0));
+  const bool unscaled = right - left == width && bottom - top == height;
+  if (unscaled && flip == SDL_FLIP_NONE) {
+    // Texel for pixel: the visible part is one copy (no pieces needed), and
+    // an opaque picture at full strength is copied without blending, which
+    // gives the same colours for a fraction of the work.
+    if (PlainOpaqueCopy(op)) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const int visLeft = std::max<int>(static_cast<int>(left), clip.x);
+    const int visTop = std::max<int>(static_cast<int>(top), clip.y);
+    const int visRight = std::min<int>(static_cast<int>(right), clip.x + clip.w);
+    const int visBottom = std::min<int>(static_cast<int>(bottom), clip.y + clip.h);
+    const SDL_Rect src{visLeft - static_cast<int>(left), visTop - static_cast<int>(top),
+                       visRight - visLeft, visBottom - visTop};
+    const SDL_Rect dst{visLeft, visTop, visRight - visLeft, visBottom - visTop};
+    SDL_RenderCopy(renderer, texture, &src, &dst);
+    return;
+  }
   if (cut && GetVideo().software) {
     // SDL's software copy cuts a stretched picture by rounding to whole
     // source texels and loses slivers narrower than one; hand it only
@@ -198,6 +224,19 @@ void ComposeModi(const DrawOp& op) {
 }
 
 }  // namespace
+
+bool CoversScreenOpaquely(const DrawOp& op) {
+  if (op.kind != DrawOp::Extend || !PlainOpaqueCopy(op)) return false;
+  int width = 0, height = 0;
+  if (!ImageTexture(op.graph, false, &width, &height)) return false;
+  const int x1 = op.x[0], y1 = op.y[0], x2 = op.x[1], y2 = op.y[1];
+  if (x2 < x1 || y2 < y1) return false;
+  if (int64_t{x2} - x1 != width || int64_t{y2} - y1 != height) return false;
+  SDL_Rect clip;
+  if (!EffectiveClip(op, &clip)) return false;
+  return clip.x == 0 && clip.y == 0 && clip.w == SCREEN_WIDTH && clip.h == SCREEN_HEIGHT &&
+         x1 <= 0 && y1 <= 0 && x2 >= SCREEN_WIDTH && y2 >= SCREEN_HEIGHT;
+}
 
 void ComposeOp(const DrawOp& op) {
   if (!GetVideo().running) return;

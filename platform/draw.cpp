@@ -76,7 +76,11 @@ void FlushDrawing() {
   const bool wholeFrame = gFrames.pending.front().kind == DrawOp::Clear;
   gFrames.unshown = true;
   TargetBackBuffer();
-  for (const DrawOp& op : gFrames.pending) ComposeOp(op);
+  // A clear that the next draw paints over completely is not done.
+  size_t first = 0;
+  if (wholeFrame && gFrames.pending.size() > 1 && CoversScreenOpaquely(gFrames.pending[1]))
+    first = 1;
+  for (size_t i = first; i < gFrames.pending.size(); ++i) ComposeOp(gFrames.pending[i]);
   if (wholeFrame) {
     gFrames.composed.swap(gFrames.pending);
     gFrames.composedKnown = true;

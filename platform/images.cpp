@@ -267,6 +267,11 @@ SDL_Texture* ImageTexture(int handle, bool opaque, int* width, int* height) {
 
 bool ImageLive(int handle) { return Find(handle) != nullptr; }
 
+bool ImageOpaque(int handle) {
+  const Image* image = Find(handle);
+  return image && image->fullyOpaque;
+}
+
 void DestroyAllImages() {
   // Nothing is presented after this: the recorded draws go unshown.
   ForgetComposedFrame();

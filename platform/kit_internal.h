@@ -87,6 +87,9 @@ struct DrawOp {
 };
 // Draws the op into the back buffer now.
 void ComposeOp(const DrawOp& op);
+// True when the op paints every pixel of the screen with opaque colours
+// (so that nothing drawn before it can show).
+bool CoversScreenOpaquely(const DrawOp& op);
 // Composes the draws recorded so far into the back buffer (before anything
 // reads it or an image they use goes away).
 void FlushDrawing();
@@ -106,6 +109,8 @@ bool DrawingSkipped();
 SDL_Texture* ImageTexture(int handle, bool opaque, int* width, int* height);
 // True when the handle names a live image.
 bool ImageLive(int handle);
+// True when every texel of the live image has alpha 255.
+bool ImageOpaque(int handle);
 // Frees every texture (before the renderer goes away).
 void DestroyAllImages();
 void ResetImages();

@@ -65,11 +65,14 @@ void ShowBackBuffer() {
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
   int outW = 0, outH = 0;
   if (SDL_GetRendererOutputSize(renderer, &outW, &outH) == 0 && outW > 0 && outH > 0) {
     SDL_Rect dst = PictureRect(outW, outH);
+    // Black bars where the picture leaves the window uncovered.
+    if (dst.w < outW || dst.h < outH) SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, gVideo.backBuffer, nullptr, &dst);
+  } else {
+    SDL_RenderClear(renderer);
   }
   SDL_RenderPresent(renderer);
   internal::TargetBackBuffer();

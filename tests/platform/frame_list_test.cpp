@@ -108,3 +108,53 @@ TEST_F(FrameListTest, SkippedDrawingAnswersAndLogsButDrawsNothing) {
 
 }  // namespace
 }  // namespace kit_test
+
+namespace kit_test {
+namespace {
+
+// The clear of a frame is left out only when its first draw paints every
+// pixel: whatever the last frame showed must never show through.
+TEST_F(FrameListTest, TheLastFrameNeverShowsThroughAFirstDrawThatLeavesAGap) {
+  const int wide = MakeImage(Solid(640, 480, GREY));
+  const int big = MakeImage(Solid(700, 500, GREY));
+  struct Case {
+    const char* what;
+    int x1, y1, x2, y2;
+    int clipRight;
+    int blendMode, weight;
+    int probeX, probeY;  // a pixel the first draw does not paint
+  } cases[] = {
+      {"clip short of the right edge", 0, 0, 640, 480, 630, 0, 0, 635, 10},
+      {"one pixel short at the bottom", 0, -1, 640, 479, 640, 0, 0, 10, 479},
+      {"translucent weight", 0, 0, 640, 480, 640, 1, 128, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kit::SetDrawClipRect(0, 0, 640, 480);
+    kit::SetDrawBlend(0, 0);
+    Frame(red_, 300);  // something to show through
+    kit::ClearDrawTarget();
+    kit::SetDrawClipRect(0, 0, c.clipRight, 480);
+    kit::SetDrawBlend(c.blendMode, c.weight);
+    kit::DrawExtendGraph(c.x1, c.y1, c.x2, c.y2, wide, 1);
+    kit::PresentDrawScreen();
+    const auto screen = kt::ReadBackBuffer();
+    ASSERT_EQ(screen.size(), 640u * 480u);
+    if (c.probeX >= 0) EXPECT_EQ(Pixel(screen, c.probeX, c.probeY), BLACK);
+    // Half grey over black, never over the red square.
+    if (c.blendMode == 1) EXPECT_EQ(Pixel(screen, 305, 20) & 0xFF0000, Pixel(screen, 5, 20) & 0xFF0000);
+  }
+  // A picture larger than the screen at one texel a pixel covers it.
+  kit::SetDrawClipRect(0, 0, 640, 480);
+  kit::SetDrawBlend(0, 0);
+  kit::ClearDrawTarget();
+  kit::DrawExtendGraph(-30, -10, 670, 490, big, 1);
+  kit::PresentDrawScreen();
+  const auto screen = kt::ReadBackBuffer();
+  ASSERT_EQ(screen.size(), 640u * 480u);
+  EXPECT_EQ(Pixel(screen, 0, 0), GREY);
+  EXPECT_EQ(Pixel(screen, 639, 479), GREY);
+}
+
+}  // namespace
+}  // namespace kit_test
