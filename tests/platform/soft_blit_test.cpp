@@ -1,0 +1,119 @@
+// The kit's own blitter against SDL's software renderer: for random
+// pictures, stretches, mirrorings, clips, blend modes, tints and weights,
+// every pixel it draws must be the one SDL draws for the same copy.
+#include "platform/soft_blit.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+using kit::internal::BlitBlend;
+using kit::internal::BlitPiece;
+
+constexpr int W = 320, H = 240;
+
+struct Canvas {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ~Canvas() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  uint32_t* pixels() { return static_cast<uint32_t*>(surface->pixels); }
+  int pitch() const { return surface->pitch / 4; }
+};
+
+uint32_t RandomTexel(std::mt19937& rng) {
+  const uint32_t rgb = rng() & 0xFFFFFF;
+  switch (rng() % 4) {
+    case 0: return rgb;                // clear
+    case 1: return 0xFF000000 | rgb;  // opaque
+    default: return ((rng() % 256) << 24) | rgb;
+  }
+}
+
+TEST(SoftBlitTest, EveryPixelAsSdlsSoftwareRendererDrawsIt) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  std::mt19937 rng(20261212);
+  int drawn = 0;
+  for (int round = 0; round < 4000; ++round) {
+    // A picture as the kit keeps it: one extra column and row.
+    const int tw = 1 + static_cast<int>(rng() % 90), th = 1 + static_cast<int>(rng() % 70);
+    std::vector<uint32_t> texels(static_cast<size_t>(tw + 1) * (th + 1));
+    for (uint32_t& t : texels) t = RandomTexel(rng);
+    BlitPiece p;
+    p.src.x = static_cast<int>(rng() % tw);
+    p.src.y = static_cast<int>(rng() % th);
+    p.src.w = 1 + static_cast<int>(rng() % (tw - p.src.x));
+    p.src.h = 1 + static_cast<int>(rng() % (th - p.src.y));
+    const bool scaled = rng() % 2;
+    p.dst.w = scaled ? 1 + static_cast<int>(rng() % 200) : p.src.w;
+    p.dst.h = scaled ? 1 + static_cast<int>(rng() % 150) : p.src.h;
+    p.dst.x = static_cast<int>(rng() % (W + 40)) - 40;
+    p.dst.y = static_cast<int>(rng() % (H + 30)) - 30;
+    p.turned = rng() % 2;
+    p.flipX = p.turned && rng() % 2;
+    p.flipY = p.turned && rng() % 3 == 0;
+    p.blend = static_cast<BlitBlend>(rng() % 3);
+    if (rng() % 2) p.alphaMod = static_cast<uint8_t>(rng() % 256);
+    if (rng() % 3 == 0)
+      for (uint8_t& m : p.colourMod) m = static_cast<uint8_t>(rng() % 256);
+    if (rng() % 2) {
+      p.clip = SDL_Rect{static_cast<int>(rng() % 100), static_cast<int>(rng() % 80), 0, 0};
+      p.clip.w = 1 + static_cast<int>(rng() % (W - p.clip.x));
+      p.clip.h = 1 + static_cast<int>(rng() % (H - p.clip.y));
+    } else {
+      p.clip = SDL_Rect{0, 0, W, H};
+    }
+    if (!kit::internal::OwnBlitterDraws(p)) continue;
+    ++drawn;
+
+    Canvas sdl, own;
+    for (int i = 0; i < W * H; ++i) {
+      const uint32_t background = 0xFF000000 | (rng() & 0xFFFFFF);
+      sdl.pixels()[i] = background;  // pitch is W for a 32-bit surface of this width
+      own.pixels()[i] = background;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, tw + 1, th + 1);
+    ASSERT_NE(texture, nullptr);
+    SDL_UpdateTexture(texture, nullptr, texels.data(), (tw + 1) * 4);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture, p.blend == BlitBlend::None  ? SDL_BLENDMODE_NONE
+                                     : p.blend == BlitBlend::Add ? SDL_BLENDMODE_ADD
+                                                                 : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, p.alphaMod);
+    SDL_SetTextureColorMod(texture, p.colourMod[0], p.colourMod[1], p.colourMod[2]);
+    SDL_RenderSetClipRect(sdl.renderer, &p.clip);
+    if (p.turned) {
+      const auto flip = static_cast<SDL_RendererFlip>((p.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                      (p.flipY ? SDL_FLIP_VERTICAL : 0));
+      SDL_RenderCopyEx(sdl.renderer, texture, &p.src, &p.dst, 0.0, nullptr, flip);
+    } else {
+      SDL_RenderCopy(sdl.renderer, texture, &p.src, &p.dst);
+    }
+    SDL_RenderFlush(sdl.renderer);
+    SDL_DestroyTexture(texture);
+    kit::internal::BlitTo(texels.data(), tw + 1, p, own.pixels(), own.pitch());
+
+    int differing = 0;
+    for (int i = 0; i < W * H; ++i)
+      differing += (sdl.pixels()[i] & 0xFFFFFF) != (own.pixels()[i] & 0xFFFFFF);
+    ASSERT_EQ(differing, 0) << "round " << round << " src " << p.src.x << "," << p.src.y << " "
+                            << p.src.w << "x" << p.src.h << " dst " << p.dst.x << "," << p.dst.y
+                            << " " << p.dst.w << "x" << p.dst.h << " turned " << p.turned
+                            << " flip " << p.flipX << p.flipY << " blend "
+                            << static_cast<int>(p.blend) << " alpha "
+                            << static_cast<int>(p.alphaMod) << " tint "
+                            << static_cast<int>(p.colourMod[0]) << ","
+                            << static_cast<int>(p.colourMod[1]) << ","
+                            << static_cast<int>(p.colourMod[2]);
+  }
+  EXPECT_GT(drawn, 1500);
+  SDL_Quit();
+}
+
+}  // namespace
