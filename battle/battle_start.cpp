@@ -82,6 +82,8 @@ void InitBattle() {
   gRoundIntroTimer = 180;
   gDownBannerTimer = 0;
   gKoTimer = 0;
+  gLastStockLost[0] = 0;
+  gLastStockLost[1] = 0;
 
   for (auto& row : gMoveRequests) {
     for (int32_t slot = MOVE_REQUEST_SLOTS - 1; slot >= 0; --slot) row[slot] = -1;

@@ -10,6 +10,7 @@ int32_t gHitStop = 0;
 int32_t gSuperFreeze = 0;
 int32_t gRoundIntroTimer = 0;
 int32_t gKoTimer = 0;
+int32_t gLastStockLost[2] = {};
 int32_t gDownBannerTimer = 0;
 int32_t gLaunchOverlayAlpha = 0;
 int32_t gHudBlink = 0;

@@ -15,6 +15,7 @@ extern int32_t gHitStop;              // battle-wide freeze of the fighters and 
 extern int32_t gSuperFreeze;          // super freeze, drives gHitStop
 extern int32_t gRoundIntroTimer;      // 180 at battle start; no control while above 0
 extern int32_t gKoTimer;              // KO sequence: 0 fighting, 1..300
+extern int32_t gLastStockLost[2];     // 1 for a player that has lost its last stock
 extern int32_t gDownBannerTimer;      // 40 when a fighter loses a stock
 extern int32_t gLaunchOverlayAlpha;   // weight of the additive launch overlay 0..255
 extern int32_t gHudBlink;             // HUD blink counter 0..39 (carries over)

@@ -26,6 +26,15 @@ constexpr int32_t KO_END = 300;
 constexpr float STYLE0_GAUGE_TOP = 300.0f;
 constexpr float STYLE1_GAUGE_TOP = 150.0f;
 
+// The winner is the fighter that did not lose its last stock. Its life
+// alone cannot tell: a fighter lying after a lost stock keeps its life at or
+// below 0 for the whole sequence, since the refill waits for the sequence to
+// end. When both lost their last stock, player 0 wins only with life left.
+int32_t KoWinner() {
+  if (gLastStockLost[0] != gLastStockLost[1]) return gLastStockLost[0] != 0 ? 1 : 0;
+  return gFighters[0].life > 0.0f ? 0 : 1;
+}
+
 }  // namespace
 
 void StepHitStopFrame() {
@@ -61,8 +70,7 @@ void StepKoSequence() {
       f.travelDirX = 0;
       f.crouching = 0;
     }
-    const int32_t winner = a.life > 0.0f ? 0 : 1;
-    kit::PlaySoundHandle(VoiceAt(winner, WINNER_VOICE), kit::PLAY_BACKGROUND, 1);
+    kit::PlaySoundHandle(VoiceAt(KoWinner(), WINNER_VOICE), kit::PLAY_BACKGROUND, 1);
     a.animTick = 0;
     b.animTick = 0;
   }

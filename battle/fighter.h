@@ -12,6 +12,9 @@
 constexpr int32_t CHARACTER_ARKEL = 0;
 constexpr int32_t CHARACTER_MIRUN = 1;
 
+// The floor line: a fighter on the ground has y + spriteHeight = FLOOR_Y.
+constexpr int32_t FLOOR_Y = 930;
+
 constexpr int32_t BODY_BOX_COUNT = 10;
 constexpr int32_t ATTACK_BOX_COUNT = 9;
 

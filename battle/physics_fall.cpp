@@ -50,9 +50,9 @@ void StepGravity(int32_t player) {
 
 void StepLanding(int32_t player) {
   Fighter& f = gFighters[player];
-  if (f.airborne != 1 || f.y + f.spriteHeight < FLOOR_Y) return;
+  if (f.airborne != 1 || f.y + f.spriteHeight < static_cast<float>(FLOOR_Y)) return;
 
-  f.y = FLOOR_Y - f.spriteHeight;
+  f.y = static_cast<float>(FLOOR_Y - f.spriteHeight);
   if (f.moveLevel < LANDING_PROOF_LEVEL) {
     f.moveFrame = 0;
     FaceOpponent(player);

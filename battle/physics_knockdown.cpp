@@ -63,6 +63,7 @@ void StepLifeAndStocks(int32_t player) {
       gDownBannerTimer = DOWN_BANNER_FRAMES;
     } else {
       gKoTimer = 1;
+      gLastStockLost[player] = 1;
       kit::PlaySoundHandle(VoiceAt(player, KO_VOICE), kit::PLAY_BACKGROUND, 1);
       if (f.guardStun > 0) {
         // Knocked out through a guard: collapses where it stands.

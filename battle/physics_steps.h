@@ -6,9 +6,6 @@
 
 #include "battle/fighter.h"
 
-// The floor line: a grounded fighter has y + spriteHeight on it.
-constexpr float FLOOR_Y = 930.0f;
-
 // Centre line of a fighter: the integer half of the sprite width added to x.
 inline float CentreOf(const Fighter& f) { return f.x + f.spriteWidth / 2; }
 

@@ -30,7 +30,6 @@ constexpr int32_t STANCE_CROUCHING = 2;
 
 constexpr int32_t SOUND_JUST_DEFEND = 5;
 constexpr int32_t TAP_SPENT = 24;
-constexpr int32_t FLOOR_Y = 930;
 // The motion a just-defend spends (motion 3's progress).
 constexpr int32_t JUST_DEFEND_MOTION_SLOT = 2;
 

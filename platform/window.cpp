@@ -11,6 +11,7 @@
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "platform/testing.h"
+#include "platform/window_title.h"
 
 namespace kit {
 namespace {
@@ -169,7 +170,7 @@ void NoteFrameStart() { gWindow.frameDue = LastGameClockRead() + FRAME_INTERVAL_
 int SetWindowTitle(const char* title) {
   gChoices.title = title ? title : "";
   internal::LogCall("SetWindowTitle(" + gChoices.title + ")");
-  if (gVideo.window) SDL_SetWindowTitle(gVideo.window, gChoices.title.c_str());
+  if (gVideo.window) internal::SetWindowTitleUtf8(gVideo.window, gChoices.title.c_str());
   return 0;
 }
 
@@ -247,6 +248,8 @@ int InitializeKit() {
   if (!gVideo.renderer && !headless)
     gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, software);
   if (!gVideo.renderer) return FailStart("renderer");
+  // After the renderer, which may have made the window anew.
+  internal::SetWindowTitleUtf8(gVideo.window, gChoices.title.c_str());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(gVideo.renderer, &info);
   gVideo.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;

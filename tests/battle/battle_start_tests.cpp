@@ -107,6 +107,7 @@ TEST_F(BattleStartTest, SecondBattleKeepsWhatItDoesNotSet) {
   gMoveRequests[0][0] = 3;
   gPrevGauge[0] = 250;
   gKoTimer = 300;
+  gLastStockLost[1] = 1;
   gRoundIntroTimer = 0;
   gHitStop = 4;
   gSuperFreeze = 2;
@@ -145,6 +146,7 @@ TEST_F(BattleStartTest, SecondBattleKeepsWhatItDoesNotSet) {
   EXPECT_EQ(gCameraX, 320.0f);
   EXPECT_EQ(gCameraY, 480.0f);
   EXPECT_EQ(gKoTimer, 0);
+  EXPECT_EQ(gLastStockLost[1], 0) << "the last battle's loser starts afresh";
   EXPECT_EQ(gRoundIntroTimer, 180);
   EXPECT_EQ(gHitStop, 0);
   EXPECT_EQ(gSuperFreeze, 0);

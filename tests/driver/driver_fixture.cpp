@@ -73,6 +73,7 @@ void DriverTest::SetUp() {
   Zero(gHitCounterDisplays);
   Zero(gMoveRequests);
   Zero(gPrevGauge);
+  Zero(gLastStockLost);
   gCameraX = gCameraY = 0.0f;
   gShakeX = gShakeY = 0;
   gShakeYTimer = 0.0f;

@@ -63,6 +63,15 @@ TEST(EndToEnd, WalksTheMenusIntoTheBattleAndQuitsOnEscape) {
   ASSERT_NE(window, 0u) << "no game window";
   x.Focus(window);
 
+  // The title reads the same in the legacy name, which older window managers
+  // and tools read, as in the EWMH one.
+  std::string names;
+  EXPECT_EQ(x.Run({"env", "LC_ALL=C.UTF-8", "xprop", "-notype", "-id", std::to_string(window),
+                   "WM_NAME", "_NET_WM_NAME"},
+                  5000, &names),
+            0);
+  EXPECT_EQ(names, "WM_NAME = \"ドルメク格ゲー\"\n_NET_WM_NAME = \"ドルメク格ゲー\"\n");
+
   // ---- Title: three words at y 384..416, centred at x 144, 320 and 570.
   Shot title;
   for (int i = 0; i < 100 && Blank(title); ++i) {

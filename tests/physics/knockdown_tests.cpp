@@ -53,6 +53,8 @@ TEST_P(LifeZeroTest, TakesAStockOrDeclaresTheKo) {
   EXPECT_EQ(f.pushSlide, c.pushSlide);
   EXPECT_EQ(f.stocks, c.stocksAfter);
   EXPECT_EQ(gKoTimer, c.koTimer);
+  EXPECT_EQ(gLastStockLost[0], c.koTimer);  // the KO records its loser
+  EXPECT_EQ(gLastStockLost[1], 0);
   EXPECT_EQ(gDownBannerTimer, c.banner);
   EXPECT_EQ(f.knockdownAnim, c.knockdownAnim);
   EXPECT_EQ(f.recoveryBlocked, c.downCounterAfter == 1 ? 1 : 0);

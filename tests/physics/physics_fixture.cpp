@@ -22,6 +22,7 @@ void PhysicsTest::SetUp() {
     for (int i = 0; i < VOICE_SLOT_COUNT; ++i) gVoices[p][i] = VoiceHandle(p, i);
   }
   gKoTimer = 0;
+  gLastStockLost[0] = gLastStockLost[1] = 0;
   gHitStop = 0;
   gShakeYTimer = 0.0f;
   gDownBannerTimer = 0;

@@ -1,5 +1,6 @@
 // Start-up, shut-down and the window's close.
 #include <algorithm>
+#include <clocale>
 
 #include "fixtures.h"
 
@@ -44,6 +45,21 @@ TEST(LifecycleTest, CallLogRecordsTheStartUpInOrder) {
   int w = 0, h = 0, bits = 0;
   kit::QueryScreenState(&w, &h, &bits);
   EXPECT_EQ(bits, 16);
+  kit::testing::ResetKit();
+}
+
+// The window gets its UTF-8 title through a UTF-8 character type; every
+// category of the C library's locale is "C" again afterwards, so number
+// formatting and parsing stay as they were.
+TEST(LifecycleTest, TitleLeavesTheLocaleAtC) {
+  kit::testing::ResetKit();
+  kit::testing::UseHeadless(true);
+  kit::SetWindowTitle("\xE3\x83\x89\xE3\x83\xAB");
+  ASSERT_EQ(kit::InitializeKit(), 0);
+  EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+  kit::SetWindowTitle("\xE3\x83\xAB");  // onto the open window
+  EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+  kit::ShutdownKit();
   kit::testing::ResetKit();
 }
 
