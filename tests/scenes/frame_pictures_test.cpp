@@ -7,6 +7,7 @@
 //
 // To record the files again (only when a picture is meant to change):
 //   RECORD_FRAME_PICTURES=1 build/tests/scenes_tests --gtest_filter='FramePictures*'
+// The recording must come from the drawing as it was before a change.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -155,8 +156,11 @@ class FramePicturesTest : public SceneTest {
   Coverage coverage_;
 };
 
-// Two players: arkel against mirun, both in their second style.
-TEST_F(FramePicturesTest, ArkelAgainstMirunTwoPlayersSecondStyles) {
+// The two games run one after the other in one program, as a player would
+// play them: what a battle leaves for the next (the HUD blink, the stage
+// scroll, the combo counters) shows in the second game's pictures.
+TEST_F(FramePicturesTest, TwoWholeGamesOneAfterTheOther) {
+  // Two players: arkel against mirun, both in their second style.
   ToSelect(1);
   TapPicture(kDown, kRight);  // player 0 to arkel; player 1 to the right column
   TapPicture(0, kDown);
@@ -177,10 +181,14 @@ TEST_F(FramePicturesTest, ArkelAgainstMirunTwoPlayersSecondStyles) {
   EXPECT_GT(coverage_.koFrames, 100);
   EXPECT_GT(coverage_.stockLossFrames, 0);
   Compare("arkel_mirun_two_players");
-}
 
-// Against the CPU: mirun in its first style against the CPU's arkel.
-TEST_F(FramePicturesTest, MirunAgainstTheCpusArkelFirstStyles) {
+  // The kit and the scenes start again; the battle state carried over stays.
+  TearDown();
+  SetUp();
+  checksums_.clear();
+  coverage_ = Coverage{};
+
+  // Against the CPU: mirun in its first style against the CPU's arkel.
   ToSelect(0);
   TapPicture(kRight);  // to the right column
   TapPicture(kDown);
