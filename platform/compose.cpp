@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/kit_internal.h"
+#include "platform/soft_blit.h"
 
 namespace kit::internal {
 namespace {
@@ -124,6 +125,51 @@ int VisibleSpans(int64_t lo, int64_t hi, int64_t visLo, int64_t visHi, int n, bo
   return count;
 }
 
+// One copy of a piece of the picture, as SDL_RenderCopy (or, when turned,
+// SDL_RenderCopyEx) draws it with the texture's blend and modulation. On the
+// software path the kit's own blitter draws the pieces it reproduces
+// exactly, straight into the picture's pixels; SDL draws the rest.
+void CopyPiece(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+               const SDL_Rect& clip, SDL_RendererFlip flip, bool turned) {
+  const Video& video = GetVideo();
+  if (video.backSurface && video.ownBlitter) {
+    BlitPiece piece;
+    piece.src = src;
+    piece.dst = dst;
+    piece.clip = clip;
+    piece.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    piece.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    piece.turned = turned;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    piece.blend = blend == SDL_BLENDMODE_NONE  ? BlitBlend::None
+                  : blend == SDL_BLENDMODE_ADD ? BlitBlend::Add
+                                               : BlitBlend::Blend;
+    SDL_GetTextureAlphaMod(texture, &piece.alphaMod);
+    SDL_GetTextureColorMod(texture, &piece.colourMod[0], &piece.colourMod[1], &piece.colourMod[2]);
+    Uint32 format = 0;
+    int access = 0;
+    SDL_QueryTexture(texture, &format, &access, nullptr, nullptr);
+    void* texels = nullptr;
+    int pitch = 0;
+    if (blend != SDL_BLENDMODE_INVALID && format == SDL_PIXELFORMAT_ARGB8888 &&
+        access == SDL_TEXTUREACCESS_STREAMING && OwnBlitterDraws(piece) &&
+        SDL_LockTexture(texture, nullptr, &texels, &pitch) == 0) {
+      // What SDL has queued lands first.
+      SDL_RenderFlush(video.renderer);
+      BlitTo(static_cast<const uint32_t*>(texels), pitch / 4, piece,
+             static_cast<uint32_t*>(video.backSurface->pixels), video.backSurface->pitch / 4);
+      SDL_UnlockTexture(texture);
+      return;
+    }
+  }
+  if (turned && flip != SDL_FLIP_NONE) {
+    SDL_RenderCopyEx(video.renderer, texture, &src, &dst, 0.0, nullptr, flip);
+  } else {
+    SDL_RenderCopy(video.renderer, texture, &src, &dst);
+  }
+}
+
 void ComposeClear() {
   const auto& video = GetVideo();
   SDL_RenderSetClipRect(video.renderer, nullptr);
@@ -170,7 +216,7 @@ void ComposeExtend(const DrawOp& op) {
     const SDL_Rect src{visLeft - static_cast<int>(left), visTop - static_cast<int>(top),
                        visRight - visLeft, visBottom - visTop};
     const SDL_Rect dst{visLeft, visTop, visRight - visLeft, visBottom - visTop};
-    SDL_RenderCopy(renderer, texture, &src, &dst);
+    CopyPiece(texture, src, dst, clip, SDL_FLIP_NONE, false);
     return;
   }
   if (cut && GetVideo().software) {
@@ -184,7 +230,7 @@ void ComposeExtend(const DrawOp& op) {
       for (int i = 0; i < nx; ++i) {
         const SDL_Rect src{xs[i].texel, ys[j].texel, xs[i].texels, ys[j].texels};
         const SDL_Rect dst{xs[i].from, ys[j].from, xs[i].to - xs[i].from, ys[j].to - ys[j].from};
-        SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, flip);
+        CopyPiece(texture, src, dst, clip, flip, true);
       }
     }
     return;
@@ -192,11 +238,7 @@ void ComposeExtend(const DrawOp& op) {
   const SDL_Rect src{0, 0, width, height};
   const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                      static_cast<int>(bottom - top)};
-  if (flip == SDL_FLIP_NONE) {
-    SDL_RenderCopy(renderer, texture, &src, &dst);
-  } else {
-    SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, flip);
-  }
+  CopyPiece(texture, src, dst, clip, flip, flip != SDL_FLIP_NONE);
 }
 
 void ComposeModi(const DrawOp& op) {

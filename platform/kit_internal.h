@@ -24,6 +24,11 @@ struct Video {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* backBuffer = nullptr;  // the 640 x 480 picture the game draws
+  // On the software path: the picture the game draws, as the kit's own
+  // surface that SDL's software renderer (`renderer`) draws into; the
+  // window shows it without a renderer of its own.
+  SDL_Surface* backSurface = nullptr;
+  bool ownBlitter = true;  // the kit's blitter draws what it can on backSurface
 };
 Video& GetVideo();
 // True when UseHeadless(true) was called or SDL_VIDEODRIVER is "dummy".
