@@ -44,6 +44,10 @@ uint32_t LastGameClockRead();
 // Waits up to ms for an event (filling *event and returning true when one
 // came). With the manual clock nothing waits: the clock moves on by ms.
 bool WaitForEvent(uint32_t ms, SDL_Event* event);
+// Sleeps, without waking for events, until the clock reads ms: to within
+// microseconds of the instant it turns. Returns at once when the clock
+// already reads ms or later, and always with the manual clock.
+void SleepUntilClockReads(uint32_t ms);
 bool FrameWaitEnabled();
 void ResetClock();
 

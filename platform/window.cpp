@@ -15,8 +15,8 @@
 namespace kit {
 namespace {
 
-// How close to a due frame the pump stops waiting and returns at once, so
-// that the game's own polling finds the due millisecond as a busy loop would.
+// How close to a due frame the pump stops waiting for events and sleeps on
+// the precise clock instead: an event wait may overrun by a millisecond.
 constexpr int32_t WAIT_MARGIN_MS = 2;
 constexpr uint32_t FRAME_INTERVAL_MS = 17;
 
@@ -286,20 +286,31 @@ int PumpWindowMessages() {
     HandlePendingEvents();
   }
   if (gWindow.closed) return -1;
+  if (!internal::FrameWaitEnabled()) return 0;
 
-  // Sleep through the part of the gap before the next frame that the game
-  // would spend polling; never when the frame is late or nearly due.
-  if (internal::FrameWaitEnabled()) {
-    int32_t remaining = static_cast<int32_t>(gWindow.frameDue - internal::ClockNow());
-    if (remaining > WAIT_MARGIN_MS) {
-      uint32_t wait =
-          std::min<uint32_t>(static_cast<uint32_t>(remaining - WAIT_MARGIN_MS), FRAME_INTERVAL_MS);
-      if (internal::WaitForEvent(wait, &event)) {
-        HandleEvent(event);
-        HandlePendingEvents();
-      }
+  // Sleep until the next frame is due, so that the game's own gate passes on
+  // its next clock read; a late frame returns at once.
+  while (true) {
+    const int32_t remaining = static_cast<int32_t>(gWindow.frameDue - internal::ClockNow());
+    if (remaining <= WAIT_MARGIN_MS) break;
+    // Work done while waiting for the frame goes here, before the sleep and
+    // within the time left (remaining - WAIT_MARGIN_MS).
+
+    // Until close to the due time: wait for events, handle any that come,
+    // then go on waiting.
+    const uint32_t wait =
+        std::min<uint32_t>(static_cast<uint32_t>(remaining - WAIT_MARGIN_MS), FRAME_INTERVAL_MS);
+    if (internal::WaitForEvent(wait, &event)) {
+      HandleEvent(event);
+      HandlePendingEvents();
+      if (gWindow.closed) return -1;
+      if (Inactive() && !gVideo.headless) return 0;  // paused from the next call on
     }
   }
+  // The last stretch on the precise clock, then what came meanwhile, so the
+  // frame's input snapshot sees it as a busy loop would have.
+  internal::SleepUntilClockReads(gWindow.frameDue);
+  HandlePendingEvents();
   return gWindow.closed ? -1 : 0;
 }
 
