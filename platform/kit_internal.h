@@ -35,6 +35,23 @@ void TargetBackBuffer();
 // Title, screen mode, window mode and headless choice back to their defaults.
 void ResetVideoChoices();
 
+// ---- Present path (present_path.cpp) ----------------------------------------------
+
+enum class PresentPath { Software, Accelerated, AcceleratedUnlessCpuGl };
+// Headless or DORUMEKU_RENDERER=software: software; =accelerated: the
+// accelerated renderer; otherwise software when GL is forced to software or
+// no GPU device can be opened, else accelerated unless GL turns out to run
+// on the CPU.
+PresentPath ChoosePresentPath(bool headless, const char* forced, bool glForcedToSoftware,
+                              bool gpuDevice);
+// True when a GL renderer string names one of Mesa's CPU rasterisers.
+bool NamesCpuRasteriser(const char* glRenderer);
+// The window's renderer on the path chosen for this machine (with the
+// software renderer as the fallback); nullptr when none could be made.
+SDL_Renderer* CreatePresentRenderer(SDL_Window* window, bool headless);
+// The path CreatePresentRenderer took and why, e.g. "software (no GPU device)".
+const char* PresentPathReason();
+
 // ---- Clock (clock.cpp) ---------------------------------------------------------
 
 // The kit's clock without counting as a read by the game.

@@ -241,11 +241,7 @@ int InitializeKit() {
                        internal::SCREEN_WIDTH, internal::SCREEN_HEIGHT, windowFlags);
   if (!gVideo.window) return FailStart("window");
 
-  const Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
-  const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-  gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, headless ? software : accelerated);
-  if (!gVideo.renderer && !headless)
-    gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, software);
+  gVideo.renderer = internal::CreatePresentRenderer(gVideo.window, headless);
   if (!gVideo.renderer) return FailStart("renderer");
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(gVideo.renderer, &info);
