@@ -52,6 +52,13 @@ SDL_Renderer* CreatePresentRenderer(SDL_Window* window, bool headless);
 // The path CreatePresentRenderer took and why, e.g. "software (no GPU device)".
 const char* PresentPathReason();
 
+// ---- Benchmark trace (trace.cpp) ---------------------------------------------------
+
+// With DORUMEKU_TRACE=1: a stderr line at the first present and at every
+// 60th frame start, with the time on the monotonic clock.
+void TracePresent();
+void TraceFrameStart();
+
 // ---- Clock (clock.cpp) ---------------------------------------------------------
 
 // The kit's clock without counting as a read by the game.

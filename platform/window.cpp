@@ -162,7 +162,10 @@ void ResetVideoChoices() {
   gWindow = WindowState{};
 }
 
-void NoteFrameStart() { gWindow.frameDue = LastGameClockRead() + FRAME_INTERVAL_MS; }
+void NoteFrameStart() {
+  gWindow.frameDue = LastGameClockRead() + FRAME_INTERVAL_MS;
+  TraceFrameStart();
+}
 
 }  // namespace internal
 
@@ -324,6 +327,7 @@ int PresentDrawScreen() {
     for (int i = 0; i < 4; ++i) call.clip[i] = state.clip[i];
     internal::LogDraw(call);
   }
+  internal::TracePresent();
   return 0;
 }
 
