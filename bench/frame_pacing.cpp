@@ -1,7 +1,9 @@
 // Frame pacing of the game's own loop on the real clock, headless: the pump,
 // the 17 ms gate on timeGetTime, clear, one small draw, present. Prints the
 // frame rate, the spread of frame-start intervals, how late frames start
-// against their due time, and the CPU the loop costs per second.
+// against their due time (in the game's milliseconds, and to the microsecond
+// against the instant the game's clock turns to the due millisecond), and
+// the CPU the loop costs per second.
 //
 //   frame_pacing [seconds] [--busy]     (--busy: no wait in the pump)
 #include <SDL.h>
@@ -67,6 +69,14 @@ int main(int argc, char** argv) {
       kit::CreateGraphFromImageData(bmp.data(), static_cast<int>(bmp.size()), nullptr, 0, 1, 0);
 
   using Clock = std::chrono::steady_clock;
+  // The instant the game's clock turns to a new millisecond, found by
+  // watching it turn; every later turn is a whole number of ms after it.
+  uint32_t turnMs = kit::timeGetTime();
+  while (kit::timeGetTime() == turnMs) {
+  }
+  const auto turn = Clock::now();
+  turnMs = kit::timeGetTime();
+  std::vector<double> startError;  // us from the due millisecond's turn to the frame start
   std::vector<Clock::time_point> starts;
   std::vector<double> lateness;  // ms of the game's clock past the due time
   const double cpuBefore = CpuSeconds();
@@ -78,10 +88,15 @@ int main(int argc, char** argv) {
     if (kit::PumpWindowMessages() != 0) break;
     const uint32_t now = kit::timeGetTime();
     if (static_cast<int32_t>(now - last) <= 16) continue;
-    if (!first) lateness.push_back(static_cast<int32_t>(now - (last + 17)));
+    const auto started = Clock::now();
+    if (!first) {
+      lateness.push_back(static_cast<int32_t>(now - (last + 17)));
+      const auto due = turn + std::chrono::milliseconds(static_cast<int32_t>(last + 17 - turnMs));
+      startError.push_back(std::chrono::duration<double, std::micro>(started - due).count());
+    }
     first = false;
     kit::ClearDrawTarget();
-    starts.push_back(Clock::now());
+    starts.push_back(started);
     last = now;
     kit::DrawExtendGraph(100, 100, 132, 132, image, 1);
     kit::PresentDrawScreen();
@@ -105,6 +120,10 @@ int main(int argc, char** argv) {
   std::printf("interval max         %.3f ms\n", Percentile(intervals, 1.0));
   std::printf("start past due p99   %.0f ms (max %.0f ms, %zu of %zu frames > 1 ms)\n",
               Percentile(lateness, 0.99), Percentile(lateness, 1.0), lateBy1, lateness.size());
+  std::printf("start error p50      %.0f us (against the due millisecond's start)\n",
+              Percentile(startError, 0.50));
+  std::printf("start error p99      %.0f us (max %.0f us)\n", Percentile(startError, 0.99),
+              Percentile(startError, 1.0));
   std::printf("CPU per second       %.3f s\n", cpu / wall);
   return 0;
 }

@@ -1,6 +1,8 @@
 // timeGetTime: milliseconds since the kit's start on a steady clock, 32-bit
 // and wrapping; or, for tests, a manual clock that the kit's waits advance.
+// The waits of the frame pump live here too, on the same clock.
 #include <chrono>
+#include <thread>
 
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
@@ -19,11 +21,12 @@ struct ClockState {
 };
 ClockState gClock;
 
-uint32_t RealNow() {
+int64_t RealElapsedMs() {
   auto elapsed = std::chrono::steady_clock::now() - gEpoch;
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
-  return static_cast<uint32_t>(static_cast<uint64_t>(ms));
+  return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
 }
+
+uint32_t RealNow() { return static_cast<uint32_t>(static_cast<uint64_t>(RealElapsedMs())); }
 
 }  // namespace
 
@@ -46,6 +49,17 @@ bool WaitForEvent(uint32_t ms, SDL_Event* event) {
   }
   if (ms == 0) return false;
   return SDL_WaitEventTimeout(event, static_cast<int>(ms)) == 1;
+}
+
+void SleepUntilClockReads(uint32_t ms) {
+  if (gClock.manual) return;
+  const int64_t nowMs = RealElapsedMs();
+  const int32_t remaining = static_cast<int32_t>(ms - static_cast<uint32_t>(nowMs));
+  if (remaining <= 0) return;
+  // The instant the millisecond count turns to ms, on the clock it is
+  // counted on; nanosleep wakes a few microseconds after it.
+  const auto due = gEpoch + std::chrono::milliseconds(nowMs + remaining);
+  while (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
 }
 
 bool FrameWaitEnabled() { return gClock.frameWait; }

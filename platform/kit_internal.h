@@ -40,6 +40,30 @@ void TargetBackBuffer();
 // Title, screen mode, window mode and headless choice back to their defaults.
 void ResetVideoChoices();
 
+// ---- Present path (present_path.cpp) ----------------------------------------------
+
+enum class PresentPath { Software, Accelerated, AcceleratedUnlessCpuGl };
+// Headless or DORUMEKU_RENDERER=software: software; =accelerated: the
+// accelerated renderer; otherwise software when GL is forced to software or
+// no GPU device can be opened, else accelerated unless GL turns out to run
+// on the CPU.
+PresentPath ChoosePresentPath(bool headless, const char* forced, bool glForcedToSoftware,
+                              bool gpuDevice);
+// True when a GL renderer string names one of Mesa's CPU rasterisers.
+bool NamesCpuRasteriser(const char* glRenderer);
+// The window's renderer on the path chosen for this machine (with the
+// software renderer as the fallback); nullptr when none could be made.
+SDL_Renderer* CreatePresentRenderer(SDL_Window* window, bool headless);
+// The path CreatePresentRenderer took and why, e.g. "software (no GPU device)".
+const char* PresentPathReason();
+
+// ---- Benchmark trace (trace.cpp) ---------------------------------------------------
+
+// With DORUMEKU_TRACE=1: a stderr line at the first present and at every
+// 60th frame start, with the time on the monotonic clock.
+void TracePresent();
+void TraceFrameStart();
+
 // ---- Clock (clock.cpp) ---------------------------------------------------------
 
 // The kit's clock without counting as a read by the game.
@@ -49,6 +73,10 @@ uint32_t LastGameClockRead();
 // Waits up to ms for an event (filling *event and returning true when one
 // came). With the manual clock nothing waits: the clock moves on by ms.
 bool WaitForEvent(uint32_t ms, SDL_Event* event);
+// Sleeps, without waking for events, until the clock reads ms: to within
+// microseconds of the instant it turns. Returns at once when the clock
+// already reads ms or later, and always with the manual clock.
+void SleepUntilClockReads(uint32_t ms);
 bool FrameWaitEnabled();
 void ResetClock();
 

@@ -16,8 +16,8 @@
 namespace kit {
 namespace {
 
-// How close to a due frame the pump stops waiting and returns at once, so
-// that the game's own polling finds the due millisecond as a busy loop would.
+// How close to a due frame the pump stops waiting for events and sleeps on
+// the precise clock instead: an event wait may overrun by a millisecond.
 constexpr int32_t WAIT_MARGIN_MS = 2;
 constexpr uint32_t FRAME_INTERVAL_MS = 17;
 
@@ -163,7 +163,10 @@ void ResetVideoChoices() {
   gWindow = WindowState{};
 }
 
-void NoteFrameStart() { gWindow.frameDue = LastGameClockRead() + FRAME_INTERVAL_MS; }
+void NoteFrameStart() {
+  gWindow.frameDue = LastGameClockRead() + FRAME_INTERVAL_MS;
+  TraceFrameStart();
+}
 
 }  // namespace internal
 
@@ -242,11 +245,7 @@ int InitializeKit() {
                        internal::SCREEN_WIDTH, internal::SCREEN_HEIGHT, windowFlags);
   if (!gVideo.window) return FailStart("window");
 
-  const Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
-  const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-  gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, headless ? software : accelerated);
-  if (!gVideo.renderer && !headless)
-    gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, software);
+  gVideo.renderer = internal::CreatePresentRenderer(gVideo.window, headless);
   if (!gVideo.renderer) return FailStart("renderer");
   // After the renderer, which may have made the window anew.
   internal::SetWindowTitleUtf8(gVideo.window, gChoices.title.c_str());
@@ -289,20 +288,31 @@ int PumpWindowMessages() {
     HandlePendingEvents();
   }
   if (gWindow.closed) return -1;
+  if (!internal::FrameWaitEnabled()) return 0;
 
-  // Sleep through the part of the gap before the next frame that the game
-  // would spend polling; never when the frame is late or nearly due.
-  if (internal::FrameWaitEnabled()) {
-    int32_t remaining = static_cast<int32_t>(gWindow.frameDue - internal::ClockNow());
-    if (remaining > WAIT_MARGIN_MS) {
-      uint32_t wait =
-          std::min<uint32_t>(static_cast<uint32_t>(remaining - WAIT_MARGIN_MS), FRAME_INTERVAL_MS);
-      if (internal::WaitForEvent(wait, &event)) {
-        HandleEvent(event);
-        HandlePendingEvents();
-      }
+  // Sleep until the next frame is due, so that the game's own gate passes on
+  // its next clock read; a late frame returns at once.
+  while (true) {
+    const int32_t remaining = static_cast<int32_t>(gWindow.frameDue - internal::ClockNow());
+    if (remaining <= WAIT_MARGIN_MS) break;
+    // Work done while waiting for the frame goes here, before the sleep and
+    // within the time left (remaining - WAIT_MARGIN_MS).
+
+    // Until close to the due time: wait for events, handle any that come,
+    // then go on waiting.
+    const uint32_t wait =
+        std::min<uint32_t>(static_cast<uint32_t>(remaining - WAIT_MARGIN_MS), FRAME_INTERVAL_MS);
+    if (internal::WaitForEvent(wait, &event)) {
+      HandleEvent(event);
+      HandlePendingEvents();
+      if (gWindow.closed) return -1;
+      if (Inactive() && !gVideo.headless) return 0;  // paused from the next call on
     }
   }
+  // The last stretch on the precise clock, then what came meanwhile, so the
+  // frame's input snapshot sees it as a busy loop would have.
+  internal::SleepUntilClockReads(gWindow.frameDue);
+  HandlePendingEvents();
   return gWindow.closed ? -1 : 0;
 }
 
@@ -320,6 +330,7 @@ int PresentDrawScreen() {
     for (int i = 0; i < 4; ++i) call.clip[i] = state.clip[i];
     internal::LogDraw(call);
   }
+  internal::TracePresent();
   return 0;
 }
 

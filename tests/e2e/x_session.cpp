@@ -186,7 +186,7 @@ void XSession::Untrack(pid_t pid) {
 }
 
 pid_t XSession::Spawn(const std::vector<std::string>& argv, const std::string& cwd,
-                      int stdoutFd, const std::vector<std::string>& extraEnv) {
+                      int stdoutFd, const std::vector<std::string>& extraEnv, int stderrFd) {
   // The environment of the test minus its headless switches and whatever
   // the caller sets itself, plus this display.
   auto overridden = [&extraEnv](const std::string& entry) {
@@ -218,12 +218,13 @@ pid_t XSession::Spawn(const std::vector<std::string>& argv, const std::string& c
   if (pid == 0) {
     setpgid(0, 0);
     if (chdir(cwd.c_str()) != 0) _exit(126);
-    // Standard output to the caller's pipe or nowhere; every other pipe end
-    // the child inherits (Xvfb's display pipe) stays open across exec.
+    // Standard output and error to the caller's pipes or nowhere; every
+    // other pipe end the child inherits (Xvfb's display pipe) stays open
+    // across exec.
     const int devnull = open("/dev/null", O_RDWR);
     dup2(devnull, STDIN_FILENO);
     dup2(stdoutFd >= 0 ? stdoutFd : devnull, STDOUT_FILENO);
-    dup2(devnull, STDERR_FILENO);
+    dup2(stderrFd >= 0 ? stderrFd : devnull, STDERR_FILENO);
     execvpe(argv[0].c_str(), args.data(), envp.data());
     _exit(127);
   }
@@ -232,8 +233,8 @@ pid_t XSession::Spawn(const std::vector<std::string>& argv, const std::string& c
 }
 
 pid_t XSession::Launch(const std::string& exe, const std::string& cwd,
-                       const std::vector<std::string>& extraEnv) {
-  return Spawn({exe}, cwd, -1, extraEnv);
+                       const std::vector<std::string>& extraEnv, int stderrFd) {
+  return Spawn({exe}, cwd, -1, extraEnv, stderrFd);
 }
 
 int XSession::WaitExit(pid_t pid, int timeoutMs, bool* ended) {

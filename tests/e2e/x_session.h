@@ -39,9 +39,9 @@ class XSession {
 
   // Starts a program on this display in the folder cwd, with the headless
   // switches of the test environment taken away, SDL sound off and the
-  // extra NAME=value entries given.
+  // extra NAME=value entries given; its stderr to stderrFd, if given.
   pid_t Launch(const std::string& exe, const std::string& cwd,
-               const std::vector<std::string>& extraEnv = {});
+               const std::vector<std::string>& extraEnv = {}, int stderrFd = -1);
   // Waits up to timeoutMs for pid to end; its exit code, or -1 when it did
   // not end in time (it is then still running) or was killed by a signal.
   int WaitExit(pid_t pid, int timeoutMs, bool* ended);
@@ -59,7 +59,7 @@ class XSession {
 
  private:
   pid_t Spawn(const std::vector<std::string>& argv, const std::string& cwd, int stdoutFd,
-              const std::vector<std::string>& extraEnv = {});
+              const std::vector<std::string>& extraEnv = {}, int stderrFd = -1);
   void Track(pid_t pid);
   void Untrack(pid_t pid);
 

@@ -1,6 +1,7 @@
 // The clock, the pump's wait before a due frame, and the C runtime
 // stand-ins.
 #include "fixtures.h"
+#include "platform/kit_internal.h"
 
 namespace kit_test {
 namespace {
@@ -74,6 +75,40 @@ TEST(ClockTest, NoWaitBeforeTheFirstFrame) {
     EXPECT_EQ(kit::PumpWindowMessages(), 0);
     EXPECT_EQ(kit::timeGetTime(), start) << "clock at start " << start;
   }
+  kit::testing::ResetKit();
+}
+
+// On the real clock the pump sleeps until the frame is due: the game's gate
+// passes on its first clock read after every return, and never earlier.
+TEST(ClockTest, RealClockPumpReturnsWhenTheFrameIsDue) {
+  kit::testing::ResetKit();
+  kit::testing::UseHeadless(true);
+  ASSERT_EQ(kit::InitializeKit(), 0);
+  uint32_t last = kit::timeGetTime() - 17;
+  for (int frame = 0; frame < 6; ++frame) {
+    ASSERT_EQ(kit::PumpWindowMessages(), 0);
+    const uint32_t now = kit::timeGetTime();
+    EXPECT_GT(static_cast<int32_t>(now - last), 16) << "frame " << frame << " not due yet";
+    kit::ClearDrawTarget();
+    kit::PresentDrawScreen();
+    last = now;
+  }
+  kit::testing::ResetKit();
+}
+
+// The precise sleep ends once the clock reads the asked millisecond (one
+// already passed must not make it wait for the clock to come round again);
+// the manual clock never sleeps.
+TEST(ClockTest, SleepEndsOnTheAskedMillisecond) {
+  kit::testing::ResetKit();
+  for (int32_t ahead : {-5, 0, 1, 3}) {
+    const uint32_t target = kit::internal::ClockNow() + static_cast<uint32_t>(ahead);
+    kit::internal::SleepUntilClockReads(target);
+    EXPECT_GE(static_cast<int32_t>(kit::internal::ClockNow() - target), 0) << "ahead " << ahead;
+  }
+  kit::testing::UseManualClock(0xFFFFFFFEu);
+  kit::internal::SleepUntilClockReads(3);
+  EXPECT_EQ(kit::timeGetTime(), 0xFFFFFFFEu) << "the manual clock moves only when told";
   kit::testing::ResetKit();
 }
 
