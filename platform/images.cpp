@@ -113,7 +113,9 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const uint32_t* first, int pitc
   const bool padded = internal::GetVideo().software;
   const int tw = w + (padded ? 1 : 0), th = h + (padded ? 1 : 0);
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                        // the kit's blitter reads the texels of streaming ones
+                        padded ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, tw, th);
   if (!texture) return nullptr;
   int status = 0;
   if (!padded) {

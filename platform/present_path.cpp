@@ -62,18 +62,19 @@ std::string GlRendererString(SDL_Renderer* renderer) {
   return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-SDL_Renderer* CreateSoftware(SDL_Window* window) {
+// The software path: the game's picture is a surface of the kit's own that
+// SDL's software renderer draws into (and the kit's blitter too); the
+// window shows it through its own surface, with no renderer of its own.
+SDL_Renderer* CreateSoftware(SDL_Window*) {
   // Without this hint SDL would show the window's surface through a GL
   // texture of its own, which is what the software path avoids.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  int index = -1;
-  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name &&
-        std::strcmp(info.name, "software") == 0)
-      index = i;
-  }
-  return SDL_CreateRenderer(window, index, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  Video& video = GetVideo();
+  video.backSurface = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+  if (!video.backSurface) return nullptr;
+  SDL_SetSurfaceBlendMode(video.backSurface, SDL_BLENDMODE_NONE);
+  return SDL_CreateSoftwareRenderer(video.backSurface);
 }
 
 SDL_Renderer* CreateAccelerated(SDL_Window* window) {

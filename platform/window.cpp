@@ -60,8 +60,29 @@ SDL_Rect PictureRect(int outW, int outH) {
   return r;
 }
 
+// The software path: the picture surface copied (scaled as needed) onto the
+// window's own surface, black bars around it.
+void ShowBackSurface() {
+  SDL_RenderFlush(gVideo.renderer);
+  SDL_Surface* window = SDL_GetWindowSurface(gVideo.window);
+  if (!window || window->w <= 0 || window->h <= 0) return;
+  SDL_Rect dst = PictureRect(window->w, window->h);
+  if (dst.w < window->w || dst.h < window->h)
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+  if (dst.w == internal::SCREEN_WIDTH && dst.h == internal::SCREEN_HEIGHT) {
+    SDL_BlitSurface(gVideo.backSurface, nullptr, window, &dst);
+  } else {
+    SDL_BlitScaled(gVideo.backSurface, nullptr, window, &dst);
+  }
+  SDL_UpdateWindowSurface(gVideo.window);
+}
+
 // Copies the back buffer to the window and shows it.
 void ShowBackBuffer() {
+  if (gVideo.backSurface) {
+    ShowBackSurface();
+    return;
+  }
   SDL_Renderer* renderer = gVideo.renderer;
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -149,6 +170,7 @@ bool WantsHeadless() {
 void CloseVideo() {
   if (gVideo.backBuffer) SDL_DestroyTexture(gVideo.backBuffer);
   if (gVideo.renderer) SDL_DestroyRenderer(gVideo.renderer);
+  if (gVideo.backSurface) SDL_FreeSurface(gVideo.backSurface);
   if (gVideo.window) SDL_DestroyWindow(gVideo.window);
   gVideo = Video{};
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -253,12 +275,15 @@ int InitializeKit() {
   SDL_GetRendererInfo(gVideo.renderer, &info);
   gVideo.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 
-  gVideo.backBuffer =
-      SDL_CreateTexture(gVideo.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                        internal::SCREEN_WIDTH, internal::SCREEN_HEIGHT);
-  if (!gVideo.backBuffer) return FailStart("back buffer");
-  SDL_SetTextureScaleMode(gVideo.backBuffer, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(gVideo.backBuffer, SDL_BLENDMODE_NONE);
+  // The software path draws into its own surface; a GPU into a texture.
+  if (!gVideo.backSurface) {
+    gVideo.backBuffer =
+        SDL_CreateTexture(gVideo.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          internal::SCREEN_WIDTH, internal::SCREEN_HEIGHT);
+    if (!gVideo.backBuffer) return FailStart("back buffer");
+    SDL_SetTextureScaleMode(gVideo.backBuffer, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(gVideo.backBuffer, SDL_BLENDMODE_NONE);
+  }
   if (SDL_SetRenderTarget(gVideo.renderer, gVideo.backBuffer) != 0) return FailStart("back buffer");
   SDL_SetRenderDrawColor(gVideo.renderer, 0, 0, 0, 255);
   SDL_RenderClear(gVideo.renderer);
