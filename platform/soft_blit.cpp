@@ -7,6 +7,8 @@
 // - stretching: nearest texel on 16.16 fixed point from half a step.
 #include "platform/soft_blit.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 
 namespace kit::internal {
@@ -38,6 +40,52 @@ inline uint32_t AlphaBlend(uint32_t s, uint32_t d) {
   const uint32_t b = (((s & 0xFF) * a) >> 8) + (((d & 0xFF) * na) >> 8);
   const uint32_t da = ((a * 255) >> 8) + ((((d >> 24) & 0xFF) * na) >> 8);
   return (da << 24) | (r << 16) | (g << 8) | b;
+}
+
+// AlphaBlend over a row of texels in order, four at a time: groups that are
+// wholly clear are skipped, and the screen's alpha is left as it was (no
+// picture ever reads it).
+// With xs, the texel of pixel i is row[xs[i]]; without, src[i].
+template <bool Gather>
+void AlphaBlendRow(const uint32_t* src, const int* xs, uint32_t* dst, int n) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i lowMask = _mm_set1_epi16(0x00FF);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s =
+        Gather ? _mm_setr_epi32(static_cast<int>(src[xs[i]]), static_cast<int>(src[xs[i + 1]]),
+                                static_cast<int>(src[xs[i + 2]]), static_cast<int>(src[xs[i + 3]]))
+               : _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i alpha = _mm_and_si128(s, full);
+    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i opaque = _mm_cmpeq_epi32(alpha, full);
+    // Each pixel's alpha in all four of its 16-bit lanes.
+    const __m128i a32 = _mm_srli_epi32(s, 24);
+    const __m128i aLo = _mm_shufflelo_epi16(_mm_shufflehi_epi16(_mm_unpacklo_epi32(a32, a32), 0),
+                                            0);
+    const __m128i aHi = _mm_shufflelo_epi16(_mm_shufflehi_epi16(_mm_unpackhi_epi32(a32, a32), 0),
+                                            0);
+    const __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+    const __m128i dLo = _mm_unpacklo_epi8(d, zero), dHi = _mm_unpackhi_epi8(d, zero);
+    const __m128i rLo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sLo, aLo), 8),
+                                      _mm_srli_epi16(_mm_mullo_epi16(dLo, _mm_xor_si128(aLo, lowMask)), 8));
+    const __m128i rHi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sHi, aHi), 8),
+                                      _mm_srli_epi16(_mm_mullo_epi16(dHi, _mm_xor_si128(aHi, lowMask)), 8));
+    __m128i blended = _mm_packus_epi16(rLo, rHi);
+    // Opaque texels are copied; clear ones leave the pixel; the alpha byte
+    // stays the screen's.
+    blended = _mm_or_si128(_mm_andnot_si128(opaque, blended), _mm_and_si128(opaque, s));
+    blended = _mm_or_si128(_mm_andnot_si128(clear, blended), _mm_and_si128(clear, d));
+    blended = _mm_or_si128(_mm_andnot_si128(full, blended), _mm_and_si128(full, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), blended);
+  }
+  for (; i < n; ++i) {
+    const uint32_t s = Gather ? src[xs[i]] : src[i];
+    dst[i] = (AlphaBlend(s, dst[i]) & 0x00FFFFFF) | (dst[i] & 0xFF000000);
+  }
 }
 
 struct Generic {
@@ -83,15 +131,72 @@ void TexelSteps(int srcFrom, int srcCount, int dstCount, bool flip, int first, i
   }
 }
 
-template <typename Op>
-void Run(const uint32_t* texels, int texelPitch, const int* xs, int w, const int* ys, int h,
-         uint32_t* target, int targetPitch, int x0, int y0, Op op) {
-  for (int j = 0; j < h; ++j) {
-    const uint32_t* row = texels + static_cast<size_t>(ys[j]) * texelPitch;
-    uint32_t* out = target + static_cast<size_t>(y0 + j) * targetPitch + x0;
-    for (int i = 0; i < w; ++i) out[i] = op(row[xs[i]], out[i]);
-  }
+// x / 255 for 0 <= x <= 255 * 255, in each 16-bit lane.
+inline __m128i Div255(__m128i x) {
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i x1 = _mm_add_epi16(x, one);
+  return _mm_srli_epi16(_mm_add_epi16(x1, _mm_srli_epi16(x1, 8)), 8);
 }
+
+// Each pixel's value of the 32-bit lane in all four of its 16-bit lanes.
+inline void Spread(__m128i v32, __m128i* lo, __m128i* hi) {
+  *lo = _mm_shufflelo_epi16(_mm_shufflehi_epi16(_mm_unpacklo_epi32(v32, v32), 0), 0);
+  *hi = _mm_shufflelo_epi16(_mm_shufflehi_epi16(_mm_unpackhi_epi32(v32, v32), 0), 0);
+}
+
+// Generic over a row, four pixels at a time, with the texel columns given.
+void GenericRow(const uint32_t* row, const int* xs, uint32_t* dst, int n, const Generic& g) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaByte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i ff = _mm_set1_epi16(0xFF);
+  // Colour modulation per 16-bit lane: blue, green, red, alpha (untouched).
+  const __m128i mod = _mm_setr_epi16(
+      static_cast<short>(g.mod[2]), static_cast<short>(g.mod[1]), static_cast<short>(g.mod[0]), 255,
+      static_cast<short>(g.mod[2]), static_cast<short>(g.mod[1]), static_cast<short>(g.mod[0]), 255);
+  const __m128i amod = _mm_set1_epi32(static_cast<int>(g.amod));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_setr_epi32(static_cast<int>(row[xs[i]]), static_cast<int>(row[xs[i + 1]]),
+                                     static_cast<int>(row[xs[i + 2]]),
+                                     static_cast<int>(row[xs[i + 3]]));
+    __m128i a32 = _mm_srli_epi32(s, 24);
+    if (g.alphaMod) {
+      // a * amod / 255 in 32-bit lanes (the product fits in the low 16 bits).
+      const __m128i prod = _mm_mullo_epi16(a32, amod);
+      const __m128i p1 = _mm_add_epi32(prod, _mm_set1_epi32(1));
+      a32 = _mm_srli_epi32(_mm_add_epi32(p1, _mm_srli_epi32(p1, 8)), 8);
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, zero)) == 0xFFFF) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i aLo, aHi;
+    Spread(a32, &aLo, &aHi);
+    __m128i cLo = _mm_unpacklo_epi8(s, zero), cHi = _mm_unpackhi_epi8(s, zero);
+    if (g.colourMod) {
+      cLo = Div255(_mm_mullo_epi16(cLo, mod));
+      cHi = Div255(_mm_mullo_epi16(cHi, mod));
+    }
+    // Premultiplied (a texel at 255 keeps its colour).
+    cLo = Div255(_mm_mullo_epi16(cLo, aLo));
+    cHi = Div255(_mm_mullo_epi16(cHi, aHi));
+    const __m128i dLo = _mm_unpacklo_epi8(d, zero), dHi = _mm_unpackhi_epi8(d, zero);
+    __m128i oLo, oHi;
+    if (g.add) {
+      oLo = _mm_add_epi16(cLo, dLo);  // the pack saturates at 255
+      oHi = _mm_add_epi16(cHi, dHi);
+    } else {
+      oLo = _mm_add_epi16(cLo, Div255(_mm_mullo_epi16(dLo, _mm_sub_epi16(ff, aLo))));
+      oHi = _mm_add_epi16(cHi, Div255(_mm_mullo_epi16(dHi, _mm_sub_epi16(ff, aHi))));
+    }
+    __m128i out = _mm_packus_epi16(oLo, oHi);
+    // Clear texels leave the pixel; the alpha byte stays the screen's.
+    const __m128i clear = _mm_cmpeq_epi32(a32, zero);
+    out = _mm_or_si128(_mm_andnot_si128(clear, out), _mm_and_si128(clear, d));
+    out = _mm_or_si128(_mm_andnot_si128(alphaByte, out), _mm_and_si128(alphaByte, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+  }
+  for (; i < n; ++i) dst[i] = (g(row[xs[i]], dst[i]) & 0x00FFFFFF) | (dst[i] & 0xFF000000);
+}
+
 
 }  // namespace
 
@@ -119,18 +224,38 @@ void BlitTo(const uint32_t* texels, int texelPitch, const BlitPiece& p, uint32_t
   // The last blend of a turned piece, and any copy texel for pixel, goes
   // through the blitter SDL picks for an unstretched copy.
   const bool unscaledBlit = Turned(p) || Unscaled(p);
+  const bool inOrder = !p.flipX && Unscaled(p);
   if (p.blend == BlitBlend::None) {
-    Run(texels, texelPitch, xs, w, ys, h, target, targetPitch, left, top,
-        [](uint32_t s, uint32_t) { return s; });
+    for (int j = 0; j < h; ++j) {
+      const uint32_t* row = texels + static_cast<size_t>(ys[j]) * texelPitch;
+      uint32_t* out = target + static_cast<size_t>(top + j) * targetPitch + left;
+      if (inOrder) {
+        std::copy(row + xs[0], row + xs[0] + w, out);
+      } else {
+        for (int i = 0; i < w; ++i) out[i] = row[xs[i]];
+      }
+    }
   } else if (p.blend == BlitBlend::Blend && !Modulated(p) && unscaledBlit) {
-    Run(texels, texelPitch, xs, w, ys, h, target, targetPitch, left, top, AlphaBlend);
+    for (int j = 0; j < h; ++j) {
+      const uint32_t* row = texels + static_cast<size_t>(ys[j]) * texelPitch;
+      uint32_t* out = target + static_cast<size_t>(top + j) * targetPitch + left;
+      // Texels in order along the row are read straight from the picture.
+      if (inOrder) {
+        AlphaBlendRow<false>(row + xs[0], nullptr, out, w);
+      } else {
+        AlphaBlendRow<true>(row, xs, out, w);
+      }
+    }
   } else {
     const Generic op{p.blend == BlitBlend::Add,
                      p.colourMod[0] != 255 || p.colourMod[1] != 255 || p.colourMod[2] != 255,
                      p.alphaMod != 255,
                      {p.colourMod[0], p.colourMod[1], p.colourMod[2]},
                      p.alphaMod};
-    Run(texels, texelPitch, xs, w, ys, h, target, targetPitch, left, top, op);
+    for (int j = 0; j < h; ++j) {
+      GenericRow(texels + static_cast<size_t>(ys[j]) * texelPitch, xs,
+                 target + static_cast<size_t>(top + j) * targetPitch + left, w, op);
+    }
   }
 }
 
