@@ -140,9 +140,13 @@ TEST_F(FrameListTest, TheLastFrameNeverShowsThroughAFirstDrawThatLeavesAGap) {
     kit::PresentDrawScreen();
     const auto screen = kt::ReadBackBuffer();
     ASSERT_EQ(screen.size(), 640u * 480u);
-    if (c.probeX >= 0) EXPECT_EQ(Pixel(screen, c.probeX, c.probeY), BLACK);
+    if (c.probeX >= 0) {
+      EXPECT_EQ(Pixel(screen, c.probeX, c.probeY), BLACK);
+    }
     // Half grey over black, never over the red square.
-    if (c.blendMode == 1) EXPECT_EQ(Pixel(screen, 305, 20) & 0xFF0000, Pixel(screen, 5, 20) & 0xFF0000);
+    if (c.blendMode == 1) {
+      EXPECT_EQ(Pixel(screen, 305, 20) & 0xFF0000, Pixel(screen, 5, 20) & 0xFF0000);
+    }
   }
   // A picture larger than the screen at one texel a pixel covers it.
   kit::SetDrawClipRect(0, 0, 640, 480);
