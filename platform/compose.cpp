@@ -60,8 +60,49 @@ uint8_t ApplyBlend(const DrawOp& op, SDL_Texture* texture) {
 
 // Draws the picture onto a four-corner shape (top-left, top-right,
 // bottom-right, bottom-left) with the texture corners given by u and v.
+// The kit's own fill of the quad's two triangles on the software path;
+// false when SDL must draw it.
+bool FillQuadOwn(SDL_Texture* texture, const float (&x)[4], const float (&y)[4],
+                 const float (&u)[4], const float (&v)[4], SDL_Color colour, const SDL_Rect& clip) {
+  const Video& video = GetVideo();
+  if (!video.backSurface || !video.ownBlitter) return false;
+  Uint32 format = 0;
+  int access = 0, tw = 0, th = 0;
+  SDL_QueryTexture(texture, &format, &access, &tw, &th);
+  SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+  SDL_GetTextureBlendMode(texture, &blend);
+  if (format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+      blend == SDL_BLENDMODE_INVALID)
+    return false;
+  void* texels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
+  SDL_RenderFlush(video.renderer);
+  static const int kTriangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+  for (const auto& corners : kTriangles) {
+    BlitTriangle triangle;
+    for (int i = 0; i < 3; ++i) {
+      const int k = corners[i];
+      // As SDL turns vertices into texel and pixel coordinates.
+      triangle.texel[i] = SDL_Point{static_cast<int>(u[k] * static_cast<float>(tw)),
+                                    static_cast<int>(v[k] * static_cast<float>(th))};
+      triangle.corner[i] = SDL_Point{static_cast<int>(x[k]), static_cast<int>(y[k])};
+    }
+    triangle.clip = clip;
+    triangle.colour = colour;
+    triangle.blend = blend == SDL_BLENDMODE_NONE  ? BlitBlend::None
+                     : blend == SDL_BLENDMODE_ADD ? BlitBlend::Add
+                                                  : BlitBlend::Blend;
+    FillTriangle(static_cast<const uint32_t*>(texels), pitch / 4, th, triangle,
+                 static_cast<uint32_t*>(video.backSurface->pixels), video.backSurface->pitch / 4);
+  }
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
 void RenderQuad(SDL_Texture* texture, const float (&x)[4], const float (&y)[4], const float (&u)[4],
-                const float (&v)[4], SDL_Color colour) {
+                const float (&v)[4], SDL_Color colour, const SDL_Rect& clip) {
+  if (FillQuadOwn(texture, x, y, u, v, colour, clip)) return;
   SDL_Renderer* renderer = GetVideo().renderer;
   // Tint and weight travel in the vertex colours; the texture's own
   // modulation stays neutral.
@@ -262,7 +303,7 @@ void ComposeModi(const DrawOp& op) {
   static const float kU[4] = {0.0f, 1.0f, 1.0f, 0.0f};
   static const float kV[4] = {0.0f, 0.0f, 1.0f, 1.0f};
   const SDL_Color colour{Clamp255(op.tint[0]), Clamp255(op.tint[1]), Clamp255(op.tint[2]), weight};
-  RenderQuad(texture, fx, fy, kU, kV, colour);
+  RenderQuad(texture, fx, fy, kU, kV, colour, clip);
 }
 
 }  // namespace

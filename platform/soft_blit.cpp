@@ -88,35 +88,6 @@ void AlphaBlendRow(const uint32_t* src, const int* xs, uint32_t* dst, int n) {
   }
 }
 
-struct Generic {
-  bool add;
-  bool colourMod, alphaMod;
-  uint32_t mod[3], amod;
-
-  inline uint32_t operator()(uint32_t s, uint32_t d) const {
-    uint32_t a = s >> 24;
-    if (alphaMod) a = a * amod / 255;
-    if (a == 0) return d;  // nothing of the texel reaches the screen
-    uint32_t c[3] = {(s >> 16) & 0xFF, (s >> 8) & 0xFF, s & 0xFF};
-    if (colourMod) {
-      for (int i = 0; i < 3; ++i) c[i] = c[i] * mod[i] / 255;
-    }
-    if (a < 255) {
-      for (int i = 0; i < 3; ++i) c[i] = c[i] * a / 255;
-    }
-    const uint32_t dc[3] = {(d >> 16) & 0xFF, (d >> 8) & 0xFF, d & 0xFF};
-    const uint32_t da = d >> 24;
-    uint32_t out[3], outA;
-    if (add) {
-      for (int i = 0; i < 3; ++i) out[i] = std::min<uint32_t>(255, c[i] + dc[i]);
-      outA = da;
-    } else {
-      for (int i = 0; i < 3; ++i) out[i] = c[i] + (255 - a) * dc[i] / 255;
-      outA = a + (255 - a) * da / 255;
-    }
-    return (outA << 24) | (out[0] << 16) | (out[1] << 8) | out[2];
-  }
-};
 
 // Source texel columns (or rows) for the pixels of the destination: half a
 // step in, then one step a pixel, on 16.16 fixed point; mirrored after the

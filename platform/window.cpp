@@ -69,7 +69,21 @@ void ShowBackSurface() {
   SDL_Rect dst = PictureRect(window->w, window->h);
   if (dst.w < window->w || dst.h < window->h)
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-  if (dst.w == internal::SCREEN_WIDTH && dst.h == internal::SCREEN_HEIGHT) {
+  const Uint32 format = window->format->format;
+  if (dst.w == internal::SCREEN_WIDTH && dst.h == internal::SCREEN_HEIGHT &&
+      (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) &&
+      !SDL_MUSTLOCK(window)) {
+    // The window keeps the picture's own layout (its fourth byte unused):
+    // row by row, no conversion.
+    const auto* from = static_cast<const uint8_t*>(gVideo.backSurface->pixels);
+    auto* to = static_cast<uint8_t*>(window->pixels) + static_cast<size_t>(dst.y) * window->pitch +
+               static_cast<size_t>(dst.x) * 4;
+    for (int y = 0; y < internal::SCREEN_HEIGHT; ++y) {
+      std::memcpy(to + static_cast<size_t>(y) * window->pitch,
+                  from + static_cast<size_t>(y) * gVideo.backSurface->pitch,
+                  internal::SCREEN_WIDTH * 4);
+    }
+  } else if (dst.w == internal::SCREEN_WIDTH && dst.h == internal::SCREEN_HEIGHT) {
     SDL_BlitSurface(gVideo.backSurface, nullptr, window, &dst);
   } else {
     SDL_BlitScaled(gVideo.backSurface, nullptr, window, &dst);

@@ -117,3 +117,80 @@ TEST(SoftBlitTest, EveryPixelAsSdlsSoftwareRendererDrawsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Triangles as the kit draws its four-corner pictures: corners anywhere
+// (also off the screen), texture corners at the picture's corners or
+// between, one colour for tint and weight.
+TEST(SoftBlitTest, EveryTrianglePixelAsSdlsSoftwareRendererFillsIt) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  std::mt19937 rng(77);
+  for (int round = 0; round < 3000; ++round) {
+    const int tw = 1 + static_cast<int>(rng() % 60), th = 1 + static_cast<int>(rng() % 50);
+    std::vector<uint32_t> texels(static_cast<size_t>(tw + 1) * (th + 1));
+    for (uint32_t& t : texels) t = RandomTexel(rng);
+    kit::internal::BlitTriangle tri;
+    SDL_Vertex vertices[3];
+    for (int i = 0; i < 3; ++i) {
+      const float u = rng() % 3 == 0 ? static_cast<float>(rng() % 101) / 100.0f : float(rng() % 2);
+      const float v = rng() % 3 == 0 ? static_cast<float>(rng() % 101) / 100.0f : float(rng() % 2);
+      const int x = static_cast<int>(rng() % (W + 200)) - 100;
+      const int y = static_cast<int>(rng() % (H + 160)) - 80;
+      vertices[i].position = SDL_FPoint{static_cast<float>(x), static_cast<float>(y)};
+      vertices[i].tex_coord = SDL_FPoint{u, v};
+      // As SDL turns them into texel and pixel coordinates.
+      tri.texel[i] = SDL_Point{static_cast<int>(u * static_cast<float>(tw + 1)),
+                               static_cast<int>(v * static_cast<float>(th + 1))};
+      tri.corner[i] = SDL_Point{x, y};
+    }
+    // Three texture corners on the far edge would have SDL read past the
+    // picture; the kit never asks for that.
+    auto allAt = [&](auto coord, int edge) {
+      return coord(tri.texel[0]) == edge && coord(tri.texel[1]) == edge && coord(tri.texel[2]) == edge;
+    };
+    if (allAt([](SDL_Point p) { return p.x; }, tw + 1) || allAt([](SDL_Point p) { return p.y; }, th + 1))
+      continue;
+    tri.colour = SDL_Color{255, 255, 255, 255};
+    if (rng() % 2) tri.colour.a = static_cast<uint8_t>(rng() % 256);
+    if (rng() % 3 == 0)
+      tri.colour = SDL_Color{static_cast<uint8_t>(rng() % 256), static_cast<uint8_t>(rng() % 256),
+                             static_cast<uint8_t>(rng() % 256), tri.colour.a};
+    for (SDL_Vertex& v : vertices) v.color = tri.colour;
+    tri.blend = static_cast<BlitBlend>(rng() % 3);
+    if (rng() % 2) {
+      tri.clip = SDL_Rect{static_cast<int>(rng() % 100), static_cast<int>(rng() % 80), 0, 0};
+      tri.clip.w = 1 + static_cast<int>(rng() % (W - tri.clip.x));
+      tri.clip.h = 1 + static_cast<int>(rng() % (H - tri.clip.y));
+    } else {
+      tri.clip = SDL_Rect{0, 0, W, H};
+    }
+
+    Canvas sdl, own;
+    for (int i = 0; i < W * H; ++i) {
+      const uint32_t background = 0xFF000000 | (rng() & 0xFFFFFF);
+      sdl.pixels()[i] = background;
+      own.pixels()[i] = background;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, tw + 1, th + 1);
+    ASSERT_NE(texture, nullptr);
+    SDL_UpdateTexture(texture, nullptr, texels.data(), (tw + 1) * 4);
+    SDL_SetTextureBlendMode(texture, tri.blend == BlitBlend::None  ? SDL_BLENDMODE_NONE
+                                     : tri.blend == BlitBlend::Add ? SDL_BLENDMODE_ADD
+                                                                   : SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(sdl.renderer, &tri.clip);
+    SDL_RenderGeometry(sdl.renderer, texture, vertices, 3, nullptr, 0);
+    SDL_RenderFlush(sdl.renderer);
+    SDL_DestroyTexture(texture);
+    kit::internal::FillTriangle(texels.data(), tw + 1, th + 1, tri, own.pixels(), own.pitch());
+
+    int differing = 0;
+    for (int i = 0; i < W * H; ++i)
+      differing += (sdl.pixels()[i] & 0xFFFFFF) != (own.pixels()[i] & 0xFFFFFF);
+    ASSERT_EQ(differing, 0) << "round " << round;
+  }
+  SDL_Quit();
+}
+
+}  // namespace
