@@ -251,7 +251,8 @@ std::vector<uint32_t> ReadBackBuffer() {
                            internal::SCREEN_WIDTH * 4) != 0)
     return {};
   // The back buffer's own alpha means nothing on the screen.
-  for (uint32_t& p : pixels) p |= 0xFF000000;
+  uint32_t* p = pixels.data();
+  for (size_t i = 0, n = pixels.size(); i < n; ++i) p[i] |= 0xFF000000;
   return pixels;
 }
 

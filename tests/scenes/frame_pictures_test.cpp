@@ -53,8 +53,9 @@ class Masher {
 // 64-bit FNV-1a over the pixels' words: any changed pixel changes it.
 uint64_t PictureChecksum(const std::vector<uint32_t>& pixels) {
   uint64_t hash = 14695981039346656037ull;
-  for (uint32_t p : pixels) {
-    hash ^= p;
+  const uint32_t* p = pixels.data();
+  for (size_t i = 0, n = pixels.size(); i < n; ++i) {
+    hash ^= p[i];
     hash *= 1099511628211ull;
   }
   return hash;
