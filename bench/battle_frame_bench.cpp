@@ -26,13 +26,7 @@
 
 int main(int argc, char** argv) {
   bool generated = false;
-  std::filesystem::path data;
-  if (argc > 1) {
-    data = argv[1];
-  } else {
-    data = bench::GenerateStandinData(argv[0], "battle_frame_bench");
-    generated = true;
-  }
+  const std::filesystem::path data = bench::DataDirFromArgs(argc, argv, "battle_frame_bench", &generated);
   const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3000;
 
   kit::testing::UseHeadless(true);

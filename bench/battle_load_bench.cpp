@@ -38,13 +38,7 @@ struct Stage {
 
 int main(int argc, char** argv) {
   bool generated = false;
-  std::filesystem::path data;
-  if (argc > 1) {
-    data = argv[1];
-  } else {
-    data = bench::GenerateStandinData(argv[0], "battle_load_bench");
-    generated = true;
-  }
+  const std::filesystem::path data = bench::DataDirFromArgs(argc, argv, "battle_load_bench", &generated);
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
 
   kit::testing::UseHeadless(true);

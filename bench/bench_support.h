@@ -46,4 +46,12 @@ inline std::filesystem::path GenerateStandinData(const char* argv0, const char* 
   return dir;
 }
 
+// The data dir the benchmark was given as its first argument, or a fresh
+// stand-in set (then *generated is true and the caller removes it).
+inline std::filesystem::path DataDirFromArgs(int argc, char** argv, const char* tag,
+                                             bool* generated) {
+  *generated = argc <= 1;
+  return argc > 1 ? std::filesystem::path(argv[1]) : GenerateStandinData(argv[0], tag);
+}
+
 }  // namespace bench

@@ -77,13 +77,7 @@ double Run(const std::filesystem::path& data, int frames, bool draw, int* battle
 
 int main(int argc, char** argv) {
   bool generated = false;
-  std::filesystem::path data;
-  if (argc > 1) {
-    data = argv[1];
-  } else {
-    data = bench::GenerateStandinData(argv[0], "headless_game_bench");
-    generated = true;
-  }
+  const std::filesystem::path data = bench::DataDirFromArgs(argc, argv, "headless_game_bench", &generated);
   const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 6000;
   std::printf("headless whole game, %d frames (loads included)\n", frames);
   std::fflush(stdout);

@@ -14,18 +14,6 @@ internal::DrawState gState;
 
 uint8_t Clamp255(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
 
-testing::DrawCall CallWithState(testing::DrawKind kind, int graph, int trans) {
-  testing::DrawCall call{};
-  call.kind = kind;
-  call.graph = graph;
-  call.trans = trans;
-  call.blendMode = gState.blendMode;
-  call.blendWeight = gState.blendWeight;
-  for (int i = 0; i < 3; ++i) call.tint[i] = gState.tint[i];
-  for (int i = 0; i < 4; ++i) call.clip[i] = gState.clip[i];
-  return call;
-}
-
 // The draws of the frame are recorded and composed when the frame is
 // presented (or something reads the picture or releases an image first).
 // A frame whose list is the same as the last composed one shows the same
@@ -60,6 +48,28 @@ void Record(const internal::DrawOp& op) {
     gFrames.pending.clear();
   }
   gFrames.pending.push_back(op);
+}
+
+// Records a draw the kit accepted and logs it for tests with its result.
+int Submit(const internal::DrawOp& op, testing::DrawKind kind, int result) {
+  if (result == 0) Record(op);
+  if (internal::DrawLogEnabled()) {
+    testing::DrawCall call{};
+    call.kind = kind;
+    call.graph = op.graph;
+    call.trans = op.trans;
+    call.blendMode = op.blendMode;
+    call.blendWeight = op.blendWeight;
+    for (int i = 0; i < 3; ++i) call.tint[i] = op.tint[i];
+    for (int i = 0; i < 4; ++i) {
+      call.clip[i] = op.clip[i];
+      call.x[i] = op.x[i];
+      call.y[i] = op.y[i];
+    }
+    call.result = result;
+    internal::LogDraw(call);
+  }
+  return result;
 }
 
 }  // namespace
@@ -146,16 +156,11 @@ int SetDrawTarget(int target) {
 }
 
 int ClearDrawTarget() {
-  const auto& video = internal::GetVideo();
-  if (video.running) Record(OpWithState(internal::DrawOp::Clear, 0, 0));
+  const int result = internal::GetVideo().running ? 0 : -1;
+  Submit(OpWithState(internal::DrawOp::Clear, 0, 0), testing::DrawKind::Clear, result);
   internal::NoteFrameStart();
   internal::TakeInputSnapshot();
-  if (internal::DrawLogEnabled()) {
-    auto call = CallWithState(testing::DrawKind::Clear, 0, 0);
-    call.result = video.running ? 0 : -1;
-    internal::LogDraw(call);
-  }
-  return video.running ? 0 : -1;
+  return result;
 }
 
 int SetDrawBlend(int mode, int weight) {
@@ -191,50 +196,24 @@ int SetColorKey(int r, int g, int b) {
 }
 
 int DrawExtendGraph(int x1, int y1, int x2, int y2, int graph, int trans) {
-  const int result = DrawResult(graph);
-  if (result == 0) {
-    auto op = OpWithState(internal::DrawOp::Extend, graph, trans);
-    op.x[0] = x1;
-    op.y[0] = y1;
-    op.x[1] = x2;
-    op.y[1] = y2;
-    Record(op);
-  }
-  if (internal::DrawLogEnabled()) {
-    auto call = CallWithState(testing::DrawKind::Extend, graph, trans);
-    call.x[0] = x1;
-    call.y[0] = y1;
-    call.x[1] = x2;
-    call.y[1] = y2;
-    call.result = result;
-    internal::LogDraw(call);
-  }
-  return result;
+  auto op = OpWithState(internal::DrawOp::Extend, graph, trans);
+  op.x[0] = x1;
+  op.y[0] = y1;
+  op.x[1] = x2;
+  op.y[1] = y2;
+  return Submit(op, testing::DrawKind::Extend, DrawResult(graph));
 }
 
 int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int graph,
                   int trans) {
+  auto op = OpWithState(internal::DrawOp::Modi, graph, trans);
   const int x[4] = {x1, x2, x3, x4};
   const int y[4] = {y1, y2, y3, y4};
-  const int result = DrawResult(graph);
-  if (result == 0) {
-    auto op = OpWithState(internal::DrawOp::Modi, graph, trans);
-    for (int i = 0; i < 4; ++i) {
-      op.x[i] = x[i];
-      op.y[i] = y[i];
-    }
-    Record(op);
+  for (int i = 0; i < 4; ++i) {
+    op.x[i] = x[i];
+    op.y[i] = y[i];
   }
-  if (internal::DrawLogEnabled()) {
-    auto call = CallWithState(testing::DrawKind::Modi, graph, trans);
-    for (int i = 0; i < 4; ++i) {
-      call.x[i] = x[i];
-      call.y[i] = y[i];
-    }
-    call.result = result;
-    internal::LogDraw(call);
-  }
-  return result;
+  return Submit(op, testing::DrawKind::Modi, DrawResult(graph));
 }
 
 namespace testing {

@@ -27,29 +27,6 @@ namespace {
 
 namespace kt = kit::testing;
 
-// A player who mashes from a fixed seed: a random direction and buttons,
-// held for a few frames.
-class Masher {
- public:
-  explicit Masher(uint32_t seed) : rng_(seed) {}
-  int Next() {
-    if (hold_-- > 0) return bits_;
-    static constexpr int kDirections[] = {0, kLeft, kRight, kUp, kDown, kDown | kLeft,
-                                          kDown | kRight, kUp | kLeft, kUp | kRight};
-    bits_ = kDirections[rng_() % 9];
-    const int buttons = static_cast<int>(rng_() % 64);
-    for (int b = 0; b < 6; ++b)
-      if (buttons & (1 << b)) bits_ |= kit::PadButtonBit(b + 1);
-    hold_ = static_cast<int>(rng_() % 8);
-    return bits_;
-  }
-
- private:
-  std::mt19937 rng_;
-  int bits_ = 0;
-  int hold_ = 0;
-};
-
 // 64-bit FNV-1a over the pixels' words: any changed pixel changes it.
 uint64_t PictureChecksum(const std::vector<uint32_t>& pixels) {
   uint64_t hash = 14695981039346656037ull;
