@@ -1,0 +1,66 @@
+// Memory for decoded pixels, taken straight from the system and given back
+// whole when freed: a load's large buffers never stay with the allocator
+// after the pictures are on the renderer. Nothing here zero-fills; every
+// decoder writes each element it is given.
+#pragma once
+
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <utility>
+
+namespace kit::internal {
+
+template <typename T>
+class PixelMemory {
+ public:
+  PixelMemory() = default;
+  PixelMemory(const PixelMemory&) = delete;
+  PixelMemory& operator=(const PixelMemory&) = delete;
+  PixelMemory(PixelMemory&& other) noexcept { Swap(other); }
+  PixelMemory& operator=(PixelMemory&& other) noexcept {
+    PixelMemory gone(std::move(other));
+    Swap(gone);
+    return *this;
+  }
+  ~PixelMemory() { Reset(); }
+
+  // count elements of unspecified content; false (and empty) when the
+  // system has no memory for them.
+  bool Allocate(size_t count) {
+    Reset();
+    if (count == 0) return true;
+    // The pages are faulted in by the kernel in one go: cheaper than one
+    // fault per page while the decoder writes them.
+    void* p = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (p == MAP_FAILED) return false;
+    data_ = static_cast<T*>(p);
+    size_ = count;
+    return true;
+  }
+  void Reset() {
+    if (data_) munmap(data_, size_ * sizeof(T));
+    data_ = nullptr;
+    size_ = 0;
+  }
+
+  T* data() { return data_; }
+  const T* data() const { return data_; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T& operator[](size_t i) { return data_[i]; }
+  const T& operator[](size_t i) const { return data_[i]; }
+  T* begin() { return data_; }
+  T* end() { return data_ + size_; }
+
+ private:
+  void Swap(PixelMemory& other) {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+  }
+  T* data_ = nullptr;
+  size_t size_ = 0;
+};
+
+}  // namespace kit::internal
