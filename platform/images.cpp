@@ -1,10 +1,23 @@
 // Image handles: creation from encoded bytes (one image, or the cells of a
 // sheet), the creation state, release, queries and the textures behind a
 // handle. Each cell is an image of its own with its own texture.
+//
+// A creation checks what decides its result (the headers, the sizes, the
+// cells) and gives its handles at once; the bodies are decoded by worker
+// threads. Finished pictures become textures on the main thread, a few at a
+// time while the frame loop waits, or at once when one is drawn.
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <deque>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/image_decode.h"
+#include "platform/image_jobs.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "platform/testing.h"
@@ -16,6 +29,10 @@ constexpr int SLOT_BITS = 13;
 constexpr int CAPACITY = 1 << SLOT_BITS;  // live images at once
 constexpr uint32_t MAX_GENERATION = (1u << (31 - SLOT_BITS)) - 1;
 constexpr int MAX_CELLS = 65536;
+// Finished pictures are uploaded while the frame loop waits: at most this
+// long per call, and not within this many milliseconds of the frame.
+constexpr int UPLOAD_BUDGET_US = 3000;
+constexpr int32_t UPLOAD_MARGIN_MS = 2;
 
 struct Image {
   bool live = false;
@@ -28,12 +45,25 @@ struct Image {
   bool hadMask = false;
   int textureDepth = 16;
   int alphaFlag = 0;
+  // Until its texture is made: the job decoding the picture, and the cell.
+  std::shared_ptr<internal::ImageJob> job;
+  int cell = 0;
+  bool failed = false;  // the body did not decode: draws nothing
 };
 
 struct Registry {
   std::vector<Image> slots = std::vector<Image>(CAPACITY);
   std::deque<int> freeSlots;  // oldest freed first, so handles come back slowly
   int live = 0;
+  // Jobs with cells still waiting for their textures, oldest first; each
+  // with the slots of its cells.
+  struct Pending {
+    std::shared_ptr<internal::ImageJob> job;
+    std::vector<int> slots;
+  };
+  std::deque<Pending> pending;
+  bool trimDue = false;  // a load settled: give freed memory back
+  int workersWanted = -1;  // -1 the machine's choice, 0 on the creating thread
   Registry() {
     for (int i = 0; i < CAPACITY; ++i) freeSlots.push_back(i);
   }
@@ -49,8 +79,20 @@ Image* Find(int handle) {
   return &image;
 }
 
+// The cell no longer waits for its texture; a job no cell waits for is
+// dropped (skipped if no worker started it yet).
+void LetGoOfJob(Image& image) {
+  if (!image.job) return;
+  auto job = std::move(image.job);
+  if (--job->cellsWaiting == 0) {
+    internal::CancelImageJob(job);
+    if (internal::ImageJobFinished(*job)) job->picture.pixels.Reset();
+  }
+}
+
 void Free(int slot) {
   Image& image = gImages.slots[slot];
+  LetGoOfJob(image);
   if (image.texture) SDL_DestroyTexture(image.texture);
   if (image.opaque) SDL_DestroyTexture(image.opaque);
   const uint32_t next = image.generation + 1;
@@ -63,6 +105,7 @@ void Free(int slot) {
 
 int ReleaseEverything() {
   int released = 0;
+  gImages.pending.clear();
   for (int slot = 0; slot < CAPACITY; ++slot) {
     if (gImages.slots[slot].live) {
       Free(slot);
@@ -71,38 +114,6 @@ int ReleaseEverything() {
   }
   return released;
 }
-
-// Alpha of every texel, decided once at creation: the mask's grey level, or
-// the file's own alpha when the alpha flag is on, else opaque; then the
-// colour key (exact RGB match) makes a texel fully transparent.
-bool ApplyTransparency(internal::DecodedImage* picture, const void* mask, int maskSize) {
-  const auto& state = internal::GetDrawState();
-  if (mask) {
-    internal::DecodedImage grey;
-    if (!internal::DecodeImage(mask, maskSize, &grey)) return false;
-    if (grey.width != picture->width || grey.height != picture->height) return false;
-    for (size_t i = 0; i < picture->pixels.size(); ++i) {
-      const uint32_t m = grey.pixels[i];
-      const uint32_t luma =
-          (299 * ((m >> 16) & 0xFF) + 587 * ((m >> 8) & 0xFF) + 114 * (m & 0xFF) + 500) / 1000;
-      picture->pixels[i] = (picture->pixels[i] & 0x00FFFFFF) | (luma << 24);
-    }
-  } else if (state.alphaFlag == 0) {
-    for (uint32_t& p : picture->pixels) p |= 0xFF000000;
-  }
-  if (state.keySet) {
-    const uint32_t key =
-        (uint32_t{state.key[0]} << 16) | (uint32_t{state.key[1]} << 8) | state.key[2];
-    for (uint32_t& p : picture->pixels) {
-      if ((p & 0x00FFFFFF) == key) p &= 0x00FFFFFF;
-    }
-  }
-  return true;
-}
-
-struct CellRect {
-  int x, y, w, h;
-};
 
 // The texture of one cell. SDL's software triangles map the texture's far
 // edge onto the centre of its last texel; one extra column and row (copies
@@ -136,17 +147,52 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const uint32_t* first, int pitc
   return texture;
 }
 
-// Creates one image per rectangle (a rectangle with w 0 gives -1). On any
-// failure everything made here is released again and false comes back.
-bool CreateImages(const internal::DecodedImage& picture, const std::vector<CellRect>& cells,
-                  bool hadMask, std::vector<int>* handles) {
-  SDL_Renderer* renderer = internal::GetVideo().renderer;
+// The decode workers as the tests or the machine want them: one per core
+// beside the main thread's, at least one, started with the first creation.
+int WorkersWanted() {
+  if (gImages.workersWanted >= 0) return gImages.workersWanted;
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 1, 8);
+}
+
+void EnsureWorkers() {
+  const int wanted = WorkersWanted();
+  if (internal::ImageWorkerCount() == wanted) return;
+  internal::StopImageWorkers();
+  internal::StartImageWorkers(wanted);
+}
+
+// Makes the texture of a cell whose job is finished; a failed job, or a
+// texture the renderer refuses, leaves the cell drawing nothing.
+void Upload(Image& image) {
+  auto job = image.job;
+  const internal::CellRect& cell = job->cells[image.cell];
+  if (job->ok) {
+    const uint32_t* first =
+        job->picture.pixels.data() + static_cast<size_t>(cell.y) * job->picture.width + cell.x;
+    image.texture =
+        MakeTexture(internal::GetVideo().renderer, first, job->picture.width, cell.w, cell.h);
+    if (image.texture) SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeNearest);
+    image.fullyOpaque = job->cellOpaque[image.cell] != 0;
+  }
+  image.failed = image.texture == nullptr;
+  LetGoOfJob(image);
+}
+
+// Creates one image per rectangle of the job's cells (a rectangle with w 0
+// gives -1). On failure everything made here is released again and false
+// comes back. With the workers off the textures are made here; otherwise
+// the job is queued and the handles wait for it.
+bool CreateImages(const std::shared_ptr<internal::ImageJob>& job, bool decoded,
+                  std::vector<int>* handles) {
   SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
+  SDL_GetRendererInfo(internal::GetVideo().renderer, &info);
   const auto& state = internal::GetDrawState();
   std::vector<int> made;
+  Registry::Pending pending{job, {}};
   bool ok = true;
-  for (const CellRect& cell : cells) {
+  for (size_t k = 0; k < job->cells.size(); ++k) {
+    const internal::CellRect& cell = job->cells[k];
     if (cell.w == 0) {
       handles->push_back(-1);
       continue;
@@ -157,35 +203,29 @@ bool CreateImages(const internal::DecodedImage& picture, const std::vector<CellR
       ok = false;
       break;
     }
-    const uint32_t* first = &picture.pixels[static_cast<size_t>(cell.y) * picture.width + cell.x];
-    SDL_Texture* texture = MakeTexture(renderer, first, picture.width, cell.w, cell.h);
-    if (!texture) {
-      ok = false;
-      break;
-    }
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    bool opaque = true;
-    for (int y = 0; y < cell.h && opaque; ++y) {
-      const uint32_t* row = first + static_cast<size_t>(y) * picture.width;
-      for (int x = 0; x < cell.w; ++x) {
-        if ((row[x] >> 24) != 0xFF) {
-          opaque = false;
-          break;
-        }
-      }
-    }
     const int slot = gImages.freeSlots.front();
     gImages.freeSlots.pop_front();
     Image& image = gImages.slots[slot];
     image.live = true;
-    image.texture = texture;
-    image.fullyOpaque = opaque;
     image.width = cell.w;
     image.height = cell.h;
-    image.hadMask = hadMask;
+    image.hadMask = job->hasMask;
     image.textureDepth = state.textureDepth;
     image.alphaFlag = state.alphaFlag;
+    image.job = job;
+    image.cell = static_cast<int>(k);
+    ++job->cellsWaiting;
     ++gImages.live;
+    if (decoded) {
+      Upload(image);
+      if (image.failed) {
+        Free(slot);
+        ok = false;
+        break;
+      }
+    } else {
+      pending.slots.push_back(slot);
+    }
     const int handle =
         static_cast<int>((image.generation << SLOT_BITS) | static_cast<uint32_t>(slot));
     made.push_back(handle);
@@ -194,8 +234,19 @@ bool CreateImages(const internal::DecodedImage& picture, const std::vector<CellR
   if (!ok) {
     for (int handle : made) Free(handle & (CAPACITY - 1));
     handles->clear();
+    return false;
   }
-  return ok;
+  if (!decoded && !pending.slots.empty()) {
+    internal::QueueImageJob(job);
+    gImages.pending.push_back(std::move(pending));
+  }
+  return true;
+}
+
+bool CopyBytes(const void* bytes, int size, internal::PixelMemory<uint8_t>* out) {
+  if (!out->Allocate(static_cast<size_t>(size))) return false;
+  std::memcpy(out->data(), bytes, static_cast<size_t>(size));
+  return true;
 }
 
 // Everything both creation calls share; the handles in *handles.
@@ -203,37 +254,66 @@ int Create(const void* image, int imageSize, const void* mask, int maskSize, int
            int rows, int cellWidth, int cellHeight, bool wholeImage, std::vector<int>* handles) {
   if (internal::TakeImageCreationFault()) return -1;
   if (!internal::GetVideo().running) return -1;
-  internal::DecodedImage picture;
-  if (!internal::DecodeImage(image, imageSize, &picture)) return -1;
-  if (!ApplyTransparency(&picture, mask, maskSize)) return -1;
+  auto job = std::make_shared<internal::ImageJob>();
+  // What decides the result: the headers, the sizes and the cells.
+  if (!internal::ProbeImage(image, imageSize, &job->width, &job->height, &job->picture)) return -1;
+  if (mask) {
+    int maskWidth = 0, maskHeight = 0;
+    internal::DecodedImage maskBmp;
+    if (!internal::ProbeImage(mask, maskSize, &maskWidth, &maskHeight, &maskBmp)) return -1;
+    if (maskWidth != job->width || maskHeight != job->height) return -1;
+  }
+  const auto& state = internal::GetDrawState();
+  job->hasMask = mask != nullptr;
+  job->alphaFlag = state.alphaFlag != 0;
+  job->keySet = state.keySet;
+  job->key = (uint32_t{state.key[0]} << 16) | (uint32_t{state.key[1]} << 8) | state.key[2];
+  if (!CopyBytes(image, imageSize, &job->image)) return -1;
+  if (mask && !CopyBytes(mask, maskSize, &job->mask)) return -1;
 
-  std::vector<CellRect> cells;
+  std::vector<internal::CellRect>& cells = job->cells;
   if (wholeImage) {
-    cells.push_back({0, 0, picture.width, picture.height});
+    cells.push_back({0, 0, job->width, job->height});
   } else {
     if (count < 0 || count > MAX_CELLS || columns <= 0 || rows <= 0 || cellWidth <= 0 ||
         cellHeight <= 0)
       return -1;
-    if (int64_t{columns} * cellWidth > picture.width || int64_t{rows} * cellHeight > picture.height)
+    if (int64_t{columns} * cellWidth > job->width || int64_t{rows} * cellHeight > job->height)
       return -1;
     for (int k = 0; k < count; ++k) {
       const int64_t x = int64_t{k % columns} * cellWidth;
       const int64_t y = int64_t{k / columns} * cellHeight;
       // A cell reaching below the sheet has no picture: it gets -1.
-      if (y + cellHeight > picture.height) {
+      if (y + cellHeight > job->height) {
         cells.push_back({0, 0, 0, 0});
       } else {
         cells.push_back({static_cast<int>(x), static_cast<int>(y), cellWidth, cellHeight});
       }
     }
   }
+  // Without workers the picture is decoded here, and a body that does not
+  // decode fails the creation as a bad header does.
+  const bool decodeHere = WorkersWanted() == 0;
+  if (decodeHere) {
+    internal::RunImageJob(job.get());
+    if (!job->ok) return -1;
+  }
   int needed = 0;
-  for (const CellRect& cell : cells) needed += cell.w > 0 ? 1 : 0;
+  for (const internal::CellRect& cell : cells) needed += cell.w > 0 ? 1 : 0;
   if (needed > static_cast<int>(gImages.freeSlots.size())) {
     internal::ExitAfterOverflow();
     return -1;
   }
-  return CreateImages(picture, cells, mask != nullptr, handles) ? 0 : -1;
+  if (!decodeHere) EnsureWorkers();
+  return CreateImages(job, decodeHere, handles) ? 0 : -1;
+}
+
+// Drawn (or looked at) before its turn: this picture alone is finished and
+// uploaded.
+void MakeReady(Image& image) {
+  if (!image.job) return;
+  internal::WaitForImageJob(image.job);
+  Upload(image);
 }
 
 }  // namespace
@@ -243,6 +323,8 @@ namespace internal {
 SDL_Texture* ImageTexture(int handle, bool opaque, int* width, int* height) {
   Image* image = Find(handle);
   if (!image) return nullptr;
+  MakeReady(*image);
+  if (image->failed) return nullptr;
   *width = image->width;
   *height = image->height;
   if (!opaque || image->fullyOpaque) return image->texture;
@@ -267,22 +349,65 @@ SDL_Texture* ImageTexture(int handle, bool opaque, int* width, int* height) {
   return image->opaque;
 }
 
+void UploadReadyImages(uint32_t frameDue) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  auto spent = [&] { return Clock::now() - start; };
+  // Never into the last milliseconds before the frame, and never long.
+  auto slack = [&] {
+    return static_cast<int32_t>(frameDue - ClockNow()) > UPLOAD_MARGIN_MS &&
+           spent() < std::chrono::microseconds(UPLOAD_BUDGET_US);
+  };
+  auto& pending = gImages.pending;
+  for (size_t i = 0; i < pending.size() && slack();) {
+    Registry::Pending& entry = pending[i];
+    if (!ImageJobFinished(*entry.job)) {
+      ++i;
+      continue;
+    }
+    while (!entry.slots.empty() && slack()) {
+      Image& image = gImages.slots[entry.slots.back()];
+      entry.slots.pop_back();
+      if (image.live && image.job == entry.job) Upload(image);
+    }
+    if (entry.slots.empty()) {
+      pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+      gImages.trimDue = true;
+    }
+  }
+  // Drop entries whose every cell was released or drawn meanwhile.
+  std::erase_if(pending, [](const Registry::Pending& entry) {
+    return entry.job->cellsWaiting == 0;
+  });
+  if (pending.empty() && gImages.trimDue && slack()) {
+    // The load has settled: the memory its decoding freed goes back to the
+    // system instead of staying with the allocator.
+    gImages.trimDue = false;
+    malloc_trim(0);
+  }
+}
+
 bool ImageLive(int handle) { return Find(handle) != nullptr; }
 
 bool ImageOpaque(int handle) {
-  const Image* image = Find(handle);
-  return image && image->fullyOpaque;
+  Image* image = Find(handle);
+  if (!image) return false;
+  MakeReady(*image);
+  return image->fullyOpaque;
 }
 
 void DestroyAllImages() {
   // Nothing is presented after this: the recorded draws go unshown.
   ForgetComposedFrame();
   ReleaseEverything();
+  StopImageWorkers();
 }
 
 void ResetImages() {
   // Slot generations are kept, so no handle of an earlier test comes back.
   ReleaseEverything();
+  StopImageWorkers();
+  gImages.workersWanted = -1;
 }
 
 }  // namespace internal
@@ -356,6 +481,15 @@ ImageInfo QueryImage(int handle) {
                    image->hadMask, image->textureDepth, image->alphaFlag};
 }
 int LiveImageCount() { return gImages.live; }
+int PendingImageCount() {
+  int count = 0;
+  for (const Image& image : gImages.slots) count += image.live && image.job ? 1 : 0;
+  return count;
+}
+void SetImageDecodeThreads(int count) {
+  internal::StopImageWorkers();
+  gImages.workersWanted = count < 0 ? -1 : count;
+}
 int CurrentTextureDepth() { return internal::GetDrawState().textureDepth; }
 int CurrentAlphaFlag() { return internal::GetDrawState().alphaFlag; }
 

@@ -142,9 +142,16 @@ bool DrawingSkipped();
 SDL_Texture* ImageTexture(int handle, bool opaque, int* width, int* height);
 // True when the handle names a live image.
 bool ImageLive(int handle);
-// True when every texel of the live image has alpha 255.
+// True when every texel of the live image has alpha 255 (waits for a
+// picture still being decoded, as a draw does).
 bool ImageOpaque(int handle);
-// Frees every texture (before the renderer goes away).
+// Makes textures of pictures the workers have finished, while the clock is
+// more than a couple of milliseconds before frameDue and for a few
+// milliseconds at most; once a load has settled, gives its freed memory
+// back to the system.
+void UploadReadyImages(uint32_t frameDue);
+// Frees every texture (before the renderer goes away) and stops the
+// decoding workers.
 void DestroyAllImages();
 void ResetImages();
 

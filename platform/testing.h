@@ -118,6 +118,12 @@ const std::vector<ImageEvent>& ImageLog();
 void ClearImageLog();
 // Makes the next image creation fail (returns -1, creates nothing).
 void FailNextImageCreation();
+// Worker threads that decode created pictures: 0 decodes each one inside
+// its creation call (a body that does not decode then gives -1), -1 (the
+// default, also after ResetKit) one per core but the main thread's.
+void SetImageDecodeThreads(int count);
+// Live images whose picture is not on the renderer yet.
+int PendingImageCount();
 
 // ---- Files --------------------------------------------------------------------
 

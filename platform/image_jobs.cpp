@@ -1,0 +1,185 @@
+// The worker pool that decodes pictures, and the one pass that turns a
+// decoded picture into the pixels its textures get.
+#include "platform/image_jobs.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace kit::internal {
+namespace {
+
+enum class JobState { Queued, Running, Finished };
+
+struct Pool {
+  std::mutex lock;
+  std::condition_variable work;  // a job was queued, or the workers stop
+  std::condition_variable done;  // a job finished
+  std::deque<std::shared_ptr<ImageJob>> queue;
+  std::vector<std::thread> workers;
+  bool stopping = false;
+  // Job states live here, under the lock, so the job itself needs none.
+  std::vector<std::pair<const ImageJob*, JobState>> states;
+  int running = 0;
+};
+Pool gPool;
+
+JobState StateOf(const ImageJob* job) {
+  for (const auto& [j, state] : gPool.states)
+    if (j == job) return state;
+  return JobState::Finished;  // never queued, or finished and forgotten
+}
+
+void SetState(const ImageJob* job, JobState state) {
+  for (auto& entry : gPool.states) {
+    if (entry.first == job) {
+      if (state == JobState::Finished) {
+        entry = gPool.states.back();
+        gPool.states.pop_back();
+      } else {
+        entry.second = state;
+      }
+      return;
+    }
+  }
+  if (state != JobState::Finished) gPool.states.emplace_back(job, state);
+}
+
+// Alpha from the mask's level, or the file's alpha while the alpha flag was
+// on, else opaque; then the colour key (exact RGB) makes a texel clear.
+void Compose(uint32_t* pixels, size_t count, const uint8_t* levels, const ImageJob& job) {
+  const uint32_t key = job.keySet ? job.key : 0xFFFFFFFFu;  // never matches a 24-bit colour
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t p = pixels[i];
+    const uint32_t rgb = p & 0x00FFFFFF;
+    uint32_t alpha = levels ? levels[i] : job.alphaFlag ? p >> 24 : 0xFF;
+    if (rgb == key) alpha = 0;
+    pixels[i] = rgb | (alpha << 24);
+  }
+}
+
+bool CellOpaque(const DecodedImage& picture, const CellRect& cell) {
+  for (int y = 0; y < cell.h; ++y) {
+    const uint32_t* row =
+        picture.pixels.data() + static_cast<size_t>(cell.y + y) * picture.width + cell.x;
+    for (int x = 0; x < cell.w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+void WorkerLoop() {
+  std::unique_lock<std::mutex> hold(gPool.lock);
+  for (;;) {
+    gPool.work.wait(hold, [] { return gPool.stopping || !gPool.queue.empty(); });
+    if (gPool.stopping) return;
+    std::shared_ptr<ImageJob> job = std::move(gPool.queue.front());
+    gPool.queue.pop_front();
+    SetState(job.get(), JobState::Running);
+    ++gPool.running;
+    hold.unlock();
+    RunImageJob(job.get());
+    hold.lock();
+    --gPool.running;
+    SetState(job.get(), JobState::Finished);
+    gPool.done.notify_all();
+  }
+}
+
+}  // namespace
+
+void RunImageJob(ImageJob* job) {
+  job->ok = false;
+  if (job->picture.pixels.empty() &&
+      !DecodeImage(job->image.data(), static_cast<int>(job->image.size()), &job->picture))
+    return;
+  job->image.Reset();
+  DecodedImage& picture = job->picture;
+  // The body must hold the picture its header announced.
+  if (picture.width != job->width || picture.height != job->height) return;
+  GreyImage levels;
+  if (job->hasMask) {
+    if (!DecodeGreyLevels(job->mask.data(), static_cast<int>(job->mask.size()), &levels)) return;
+    job->mask.Reset();
+    if (levels.width != picture.width || levels.height != picture.height) return;
+  }
+  Compose(picture.pixels.data(), picture.pixels.size(),
+          job->hasMask ? levels.levels.data() : nullptr, *job);
+  job->cellOpaque.resize(job->cells.size());
+  for (size_t k = 0; k < job->cells.size(); ++k)
+    job->cellOpaque[k] = job->cells[k].w > 0 && CellOpaque(picture, job->cells[k]);
+  job->ok = true;
+}
+
+void StartImageWorkers(int count) {
+  std::lock_guard<std::mutex> hold(gPool.lock);
+  gPool.stopping = false;
+  for (int i = 0; i < count; ++i) gPool.workers.emplace_back(WorkerLoop);
+}
+
+void StopImageWorkers() {
+  std::vector<std::thread> workers;
+  {
+    std::unique_lock<std::mutex> hold(gPool.lock);
+    gPool.stopping = true;
+    for (const auto& job : gPool.queue) SetState(job.get(), JobState::Finished);
+    gPool.queue.clear();
+    gPool.work.notify_all();
+    gPool.done.wait(hold, [] { return gPool.running == 0; });
+    workers.swap(gPool.workers);
+  }
+  for (std::thread& worker : workers) worker.join();
+  std::lock_guard<std::mutex> hold(gPool.lock);
+  gPool.stopping = false;
+  gPool.states.clear();
+}
+
+int ImageWorkerCount() {
+  std::lock_guard<std::mutex> hold(gPool.lock);
+  return static_cast<int>(gPool.workers.size());
+}
+
+void QueueImageJob(const std::shared_ptr<ImageJob>& job) {
+  {
+    std::lock_guard<std::mutex> hold(gPool.lock);
+    if (!gPool.workers.empty()) {
+      SetState(job.get(), JobState::Queued);
+      gPool.queue.push_back(job);
+      gPool.work.notify_one();
+      return;
+    }
+  }
+  RunImageJob(job.get());
+}
+
+bool ImageJobFinished(const ImageJob& job) {
+  std::lock_guard<std::mutex> hold(gPool.lock);
+  return StateOf(&job) == JobState::Finished;
+}
+
+void WaitForImageJob(const std::shared_ptr<ImageJob>& job) {
+  std::unique_lock<std::mutex> hold(gPool.lock);
+  if (StateOf(job.get()) == JobState::Queued) {
+    auto it = std::find(gPool.queue.begin(), gPool.queue.end(), job);
+    if (it != gPool.queue.end()) gPool.queue.erase(it);
+    SetState(job.get(), JobState::Running);
+    hold.unlock();
+    RunImageJob(job.get());
+    hold.lock();
+    SetState(job.get(), JobState::Finished);
+    return;
+  }
+  gPool.done.wait(hold, [&] { return StateOf(job.get()) == JobState::Finished; });
+}
+
+void CancelImageJob(const std::shared_ptr<ImageJob>& job) {
+  std::lock_guard<std::mutex> hold(gPool.lock);
+  if (StateOf(job.get()) != JobState::Queued) return;
+  auto it = std::find(gPool.queue.begin(), gPool.queue.end(), job);
+  if (it != gPool.queue.end()) gPool.queue.erase(it);
+  SetState(job.get(), JobState::Finished);
+}
+
+}  // namespace kit::internal

@@ -1,0 +1,61 @@
+// The decoding of created pictures on worker threads. A job holds copies of
+// the file bytes and the creation state; a worker decodes it, applies the
+// mask and the colour key, and marks it finished. Workers touch nothing but
+// their job: textures are made on the main thread from finished jobs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/image_decode.h"
+
+namespace kit::internal {
+
+struct CellRect {
+  int x, y, w, h;
+};
+
+struct ImageJob {
+  // ---- Set before the job is queued, read-only afterwards --------------
+  PixelMemory<uint8_t> image;  // copies of the caller's bytes
+  PixelMemory<uint8_t> mask;   // empty without a mask
+  bool hasMask = false;
+  bool alphaFlag = false;
+  bool keySet = false;
+  uint32_t key = 0;  // 0x00RRGGBB
+  int width = 0;     // from the header
+  int height = 0;
+  std::vector<CellRect> cells;
+
+  // ---- Written by whoever runs the job, read once it is finished -------
+  // BMP pictures arrive decoded from the header check; the rest is decoded
+  // by the job.
+  DecodedImage picture;
+  std::vector<uint8_t> cellOpaque;  // per cell: every texel's alpha is 255
+  bool ok = false;
+
+  // ---- Main thread only -------------------------------------------------
+  int cellsWaiting = 0;  // cells neither uploaded nor released
+};
+
+// Decodes, checks the size against the header, merges mask and key into
+// the final pixels in one pass and notes which cells are opaque.
+void RunImageJob(ImageJob* job);
+
+// The workers. count 0 means none: jobs then run on the thread that queues
+// them, inside QueueImageJob.
+void StartImageWorkers(int count);
+// Waits for the jobs being decoded and drops those not started; joins
+// every worker.
+void StopImageWorkers();
+int ImageWorkerCount();
+void QueueImageJob(const std::shared_ptr<ImageJob>& job);
+bool ImageJobFinished(const ImageJob& job);
+// Returns once the job is finished; a job no worker has started yet is run
+// on the calling thread at once, so a wait is for this picture only.
+void WaitForImageJob(const std::shared_ptr<ImageJob>& job);
+// A job nobody needs any more is skipped if not started yet.
+void CancelImageJob(const std::shared_ptr<ImageJob>& job);
+
+}  // namespace kit::internal
