@@ -216,20 +216,19 @@ bool CreateImages(const std::shared_ptr<internal::ImageJob>& job, bool decoded,
     image.cell = static_cast<int>(k);
     ++job->cellsWaiting;
     ++gImages.live;
-    if (decoded) {
-      Upload(image);
-      if (image.failed) {
-        Free(slot);
-        ok = false;
-        break;
-      }
-    } else {
-      pending.slots.push_back(slot);
-    }
+    pending.slots.push_back(slot);
     const int handle =
         static_cast<int>((image.generation << SLOT_BITS) | static_cast<uint32_t>(slot));
     made.push_back(handle);
     handles->push_back(handle);
+  }
+  if (ok && decoded) {
+    // Every cell holds on to the job until its own texture is made.
+    for (int slot : pending.slots) {
+      Image& image = gImages.slots[slot];
+      Upload(image);
+      ok = ok && !image.failed;
+    }
   }
   if (!ok) {
     for (int handle : made) Free(handle & (CAPACITY - 1));
@@ -485,6 +484,28 @@ int PendingImageCount() {
   int count = 0;
   for (const Image& image : gImages.slots) count += image.live && image.job ? 1 : 0;
   return count;
+}
+std::vector<uint32_t> ReadImagePixels(int handle) {
+  int width = 0, height = 0;
+  SDL_Texture* texture = internal::ImageTexture(handle, false, &width, &height);
+  if (!texture) return {};
+  SDL_Renderer* renderer = internal::GetVideo().renderer;
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target) return {};
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_Rect rect{0, 0, width, height};
+  SDL_RenderCopy(renderer, texture, &rect, &rect);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4))
+    pixels.clear();
+  internal::TargetBackBuffer();
+  SDL_DestroyTexture(target);
+  return pixels;
 }
 void SetImageDecodeThreads(int count) {
   internal::StopImageWorkers();

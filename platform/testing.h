@@ -124,6 +124,10 @@ void FailNextImageCreation();
 void SetImageDecodeThreads(int count);
 // Live images whose picture is not on the renderer yet.
 int PendingImageCount();
+// The texels of an image as 0xAARRGGBB, row by row, alpha included (waits
+// for the picture like a draw); empty for an invalid handle or a picture
+// that did not decode.
+std::vector<uint32_t> ReadImagePixels(int handle);
 
 // ---- Files --------------------------------------------------------------------
 

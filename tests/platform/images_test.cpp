@@ -257,34 +257,57 @@ TEST_F(ImagesTest, MalformedBytesGiveMinusOne) {
       break;
     }
   }
+  // bodyOnly: the header is whole, only the picture data is broken. Decoded
+  // in the creation call such a file gives -1; decoded by the workers it
+  // gets a handle that draws nothing.
   struct Case {
     const char* name;
     Bytes bytes;
+    bool bodyOnly;
   } cases[] = {
-      {"empty", {}},
-      {"png signature only", cut(png, 8)},
-      {"png cut in the header", cut(png, 20)},
-      {"png cut in the data", cut(png, png.size() - 20)},
-      {"png huge", hugePng},
-      {"jpeg marker only", cut(jpeg, 3)},
-      {"jpeg cut", cut(jpeg, jpeg.size() / 2)},
-      {"jpeg huge", hugeJpeg},
-      {"bmp magic only", cut(bmp, 2)},
-      {"bmp cut", cut(bmp, bmp.size() - 5)},
-      {"bmp huge", hugeBmp},
-      {"garbage", Bytes(64, 0xA5)},
+      {"empty", {}, false},
+      {"png signature only", cut(png, 8), false},
+      {"png cut in the header", cut(png, 20), false},
+      {"png cut in the data", cut(png, png.size() - 20), true},
+      {"png huge", hugePng, false},
+      {"jpeg marker only", cut(jpeg, 3), false},
+      {"jpeg cut", cut(jpeg, jpeg.size() / 2), true},
+      {"jpeg huge", hugeJpeg, false},
+      {"bmp magic only", cut(bmp, 2), false},
+      {"bmp cut", cut(bmp, bmp.size() - 5), false},
+      {"bmp huge", hugeBmp, false},
+      {"garbage", Bytes(64, 0xA5), false},
       {"inverted png",
        [&] {
          Bytes b = png;
          for (auto& x : b) x = static_cast<uint8_t>(~x);
          return b;
-       }()},
+       }(),
+       false},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(kit::CreateGraphFromImageData(c.bytes.data(), int(c.bytes.size()), nullptr, 0, 1, 0),
-              -1)
-        << c.name;
+  for (int threads : {0, 2}) {
+    kit::testing::SetImageDecodeThreads(threads);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", " << threads << " decode threads");
+      const int handle =
+          kit::CreateGraphFromImageData(c.bytes.data(), int(c.bytes.size()), nullptr, 0, 1, 0);
+      if (threads == 0 || !c.bodyOnly) {
+        EXPECT_EQ(handle, -1);
+        continue;
+      }
+      ASSERT_GT(handle, 0);
+      int w = 0, h = 0;
+      EXPECT_EQ(kit::QueryGraphSize(handle, &w, &h), 0) << "the header's size";
+      EXPECT_EQ(w, c.name[0] == 'p' ? 4 : 32);
+      kit::ClearDrawTarget();
+      const std::vector<uint32_t> before = kit::testing::ReadBackBuffer();
+      EXPECT_EQ(kit::DrawExtendGraph(0, 0, 64, 64, handle, 1), -1);
+      EXPECT_EQ(kit::testing::ReadBackBuffer(), before) << "drew nothing";
+      EXPECT_TRUE(kit::testing::ReadImagePixels(handle).empty());
+      EXPECT_EQ(kit::ReleaseGraph(handle, 0), 0);
+    }
   }
+  kit::testing::SetImageDecodeThreads(0);
   EXPECT_EQ(kit::CreateGraphFromImageData(nullptr, 100, nullptr, 0, 1, 0), -1);
   Bytes mask = cut(png, 30);
   EXPECT_EQ(Create(png, &mask), -1) << "broken mask";
