@@ -327,18 +327,18 @@ int PumpWindowMessages() {
     HandlePendingEvents();
   }
   if (gWindow.closed) return -1;
+  // Pictures the decoding workers finished go to the renderer in the gap
+  // before the next frame (within a small budget per frame).
+  internal::UploadReadyImages(gWindow.frameDue);
   if (!internal::FrameWaitEnabled()) return 0;
 
   // Sleep until the next frame is due, so that the game's own gate passes on
   // its next clock read; a late frame returns at once.
   while (true) {
-    if (static_cast<int32_t>(gWindow.frameDue - internal::ClockNow()) <= WAIT_MARGIN_MS) break;
-    // Work done while waiting for the frame goes here, before the sleep and
-    // within the time left (remaining - WAIT_MARGIN_MS): pictures the
-    // decoding workers finished go to the renderer.
-    internal::UploadReadyImages(gWindow.frameDue);
     const int32_t remaining = static_cast<int32_t>(gWindow.frameDue - internal::ClockNow());
     if (remaining <= WAIT_MARGIN_MS) break;
+    // Work done while waiting for the frame goes here, before the sleep and
+    // within the time left (remaining - WAIT_MARGIN_MS).
 
     // Until close to the due time: wait for events, handle any that come,
     // then go on waiting.
