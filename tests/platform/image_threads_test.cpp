@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "fixtures.h"
+#include "platform/kit_internal.h"
 
 namespace kit_test {
 namespace {
@@ -190,6 +191,23 @@ TEST_F(ImageThreadsTest, PumpPutsFinishedPicturesOnTheRenderer) {
   }
   EXPECT_EQ(kt::PendingImageCount(), 1);
   EXPECT_EQ(kt::ReadImagePixels(more), std::vector<uint32_t>(64 * 48, RED));
+  EXPECT_EQ(kt::PendingImageCount(), 0);
+}
+
+// Whether a picture is opaque everywhere decides, at the present, whether a
+// clear under it can be left out; asked before the picture's texture was
+// made, the answer waits for its decoding like a draw does.
+TEST_F(ImageThreadsTest, OpacityIsKnownBeforeThePictureIsOnTheRenderer) {
+  kt::SetImageDecodeThreads(2);
+  const Bytes opaque = EncodePng(Solid(64, 48, RED), false);
+  Picture holed = Solid(64, 48, RED);
+  holed.pixels[100] = GREEN;  // the colour key: one clear texel
+  const Bytes keyed = EncodePng(holed, false);
+  const int a = kit::CreateGraphFromImageData(opaque.data(), int(opaque.size()), nullptr, 0, 1, 0);
+  const int b = kit::CreateGraphFromImageData(keyed.data(), int(keyed.size()), nullptr, 0, 1, 0);
+  ASSERT_EQ(kt::PendingImageCount(), 2);
+  EXPECT_TRUE(kit::internal::ImageOpaque(a));
+  EXPECT_FALSE(kit::internal::ImageOpaque(b));
   EXPECT_EQ(kt::PendingImageCount(), 0);
 }
 
