@@ -111,6 +111,10 @@ void SceneTest::SetUp() {
   kt::UseHeadless(true);
   kt::UseManualClock(1000);
   kt::SkipDrawing(!LooksAtPictures());
+  // DECODE_THREADS=n runs the scenes with n decoding workers (0: every
+  // picture decoded inside its creation call), to compare the two.
+  if (const char* threads = std::getenv("DECODE_THREADS"))
+    kt::SetImageDecodeThreads(std::atoi(threads));
   kt::SetFileRoot(DataDir());
   ResetGameState();
   for (int s = 0; s < 4; ++s) gSceneEntryPoints[s] = kSceneEntryPoints[s];
