@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/image_decode.h"
@@ -16,10 +18,35 @@ struct CellRect {
   int x, y, w, h;
 };
 
+// A copy of the file bytes a creation call was given. From the ordinary
+// allocator, not straight from the system like the pixels: these are small
+// and copied on the main thread, where asking the system for memory would
+// wait for the workers' own large maps and unmaps.
+class FileBytes {
+ public:
+  // false (and empty) when there is no memory for the copy.
+  bool CopyFrom(const void* bytes, size_t size) {
+    data_.reset(new (std::nothrow) uint8_t[size]);
+    size_ = data_ ? size : 0;
+    if (data_) std::memcpy(data_.get(), bytes, size);
+    return data_ != nullptr;
+  }
+  void Reset() {
+    data_.reset();
+    size_ = 0;
+  }
+  const uint8_t* data() const { return data_.get(); }
+  size_t size() const { return size_; }
+
+ private:
+  std::unique_ptr<uint8_t[]> data_;
+  size_t size_ = 0;
+};
+
 struct ImageJob {
   // ---- Set before the job is queued, read-only afterwards --------------
-  PixelMemory<uint8_t> image;  // copies of the caller's bytes
-  PixelMemory<uint8_t> mask;   // empty without a mask
+  FileBytes image;  // copies of the caller's bytes
+  FileBytes mask;   // empty without a mask
   bool hasMask = false;
   bool alphaFlag = false;
   bool keySet = false;

@@ -132,13 +132,21 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const uint32_t* first, int pitc
   if (!padded) {
     status = SDL_UpdateTexture(texture, nullptr, first, pitchPixels * 4);
   } else {
-    std::vector<uint32_t> copy(static_cast<size_t>(tw) * th);
-    for (int y = 0; y < th; ++y) {
-      const uint32_t* row = first + static_cast<size_t>(y < h ? y : h - 1) * pitchPixels;
-      uint32_t* out = &copy[static_cast<size_t>(y) * tw];
-      for (int x = 0; x < tw; ++x) out[x] = row[x < w ? x : w - 1];
+    // Written straight into the streaming texture's own texels: one copy
+    // per row, the extra texel and the extra row.
+    void* texels = nullptr;
+    int pitch = 0;
+    status = SDL_LockTexture(texture, nullptr, &texels, &pitch);
+    if (status == 0) {
+      for (int y = 0; y < th; ++y) {
+        const uint32_t* row = first + static_cast<size_t>(y < h ? y : h - 1) * pitchPixels;
+        uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(texels) +
+                                                    static_cast<size_t>(y) * pitch);
+        std::memcpy(out, row, static_cast<size_t>(w) * 4);
+        out[w] = row[w - 1];
+      }
+      SDL_UnlockTexture(texture);
     }
-    status = SDL_UpdateTexture(texture, nullptr, copy.data(), tw * 4);
   }
   if (status != 0) {
     SDL_DestroyTexture(texture);
@@ -242,12 +250,6 @@ bool CreateImages(const std::shared_ptr<internal::ImageJob>& job, bool decoded,
   return true;
 }
 
-bool CopyBytes(const void* bytes, int size, internal::PixelMemory<uint8_t>* out) {
-  if (!out->Allocate(static_cast<size_t>(size))) return false;
-  std::memcpy(out->data(), bytes, static_cast<size_t>(size));
-  return true;
-}
-
 // Everything both creation calls share; the handles in *handles.
 int Create(const void* image, int imageSize, const void* mask, int maskSize, int count, int columns,
            int rows, int cellWidth, int cellHeight, bool wholeImage, std::vector<int>* handles) {
@@ -267,8 +269,8 @@ int Create(const void* image, int imageSize, const void* mask, int maskSize, int
   job->alphaFlag = state.alphaFlag != 0;
   job->keySet = state.keySet;
   job->key = (uint32_t{state.key[0]} << 16) | (uint32_t{state.key[1]} << 8) | state.key[2];
-  if (!CopyBytes(image, imageSize, &job->image)) return -1;
-  if (mask && !CopyBytes(mask, maskSize, &job->mask)) return -1;
+  if (!job->image.CopyFrom(image, static_cast<size_t>(imageSize))) return -1;
+  if (mask && !job->mask.CopyFrom(mask, static_cast<size_t>(maskSize))) return -1;
 
   std::vector<internal::CellRect>& cells = job->cells;
   if (wholeImage) {
