@@ -30,10 +30,11 @@ class PixelMemory {
   bool Allocate(size_t count) {
     Reset();
     if (count == 0) return true;
-    // The pages are faulted in by the kernel in one go: cheaper than one
-    // fault per page while the decoder writes them.
+    // Not populated up front: filling the pages in one go holds the
+    // process's address-space lock for the whole picture, and the main
+    // thread's own allocations then wait behind it in the middle of a frame.
     void* p = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) return false;
     data_ = static_cast<T*>(p);
     size_ = count;
