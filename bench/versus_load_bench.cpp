@@ -92,6 +92,7 @@ struct Frame {
   int scene;
   int versusFrame;  // 1.. in the versus scene, 0 elsewhere
   double ms;        // RunFrame on the main thread
+  double cpuMs;     // the main thread's CPU time in it (waits for pictures excluded)
   double gapCpuMs;  // main-thread CPU since the previous frame ended
   int pending;
 };
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
     if (gScene == SCENE_VERSUS) ++versusFrames;
     if (gScene == SCENE_BATTLE && battleFrames++ == 0) pendingAtBattle = Pending();
     frames.push_back({gScene, gScene == SCENE_VERSUS ? versusFrames : 0,
-                      std::chrono::duration<double, std::milli>(t1 - t0).count(), gapCpu,
+                      std::chrono::duration<double, std::milli>(t1 - t0).count(), frameCpu, gapCpu,
                       Pending()});
     gapCpu = 0;
   }
@@ -181,20 +182,21 @@ int main(int argc, char** argv) {
   std::printf("kit: %s\n", threadedKit ? "decoding on worker threads" : "decoding in the creation call");
   if (threadedKit)
     std::printf("decode threads: %s\n", threads >= 0 ? std::to_string(threads).c_str() : "machine");
-  std::printf("%6s %6s %8s %10s %12s %8s\n", "frame", "scene", "vs frame", "frame ms",
-              "gap cpu ms", "pending");
-  double switchMs = 0, selectVersusMs = 0, worstVersus = 0, worstOther = 0;
+  std::printf("%6s %6s %8s %10s %8s %12s %8s\n", "frame", "scene", "vs frame", "frame ms",
+              "cpu ms", "gap cpu ms", "pending");
+  double switchMs = 0, selectVersusMs = 0, worstVersus = 0, worstOther = 0, worstVersusCpu = 0;
   for (size_t i = 0; i < frames.size(); ++i) {
     const Frame& f = frames[i];
     const bool interesting = allFrames || f.ms > 8 || f.gapCpuMs > 8 ||
                              f.versusFrame == 1 || f.versusFrame == 32 || f.versusFrame == 64;
     if (interesting)
-      std::printf("%6zu %6d %8d %10.2f %12.2f %8d\n", i, f.scene, f.versusFrame, f.ms, f.gapCpuMs,
-                  f.pending);
+      std::printf("%6zu %6d %8d %10.2f %8.2f %12.2f %8d\n", i, f.scene, f.versusFrame, f.ms,
+                  f.cpuMs, f.gapCpuMs, f.pending);
     if (i > 0 && frames[i - 1].scene == SCENE_TITLE && f.scene == SCENE_SELECT) switchMs = f.ms;
     if (i > 0 && frames[i - 1].scene == SCENE_SELECT && f.scene == SCENE_VERSUS)
       selectVersusMs = f.ms;
     if (f.versusFrame > 0) worstVersus = std::max(worstVersus, f.ms);
+    if (f.versusFrame > 0) worstVersusCpu = std::max(worstVersusCpu, f.cpuMs);
     else worstOther = std::max(worstOther, f.ms);
   }
   double worstGap = 0;
@@ -203,6 +205,7 @@ int main(int argc, char** argv) {
   std::printf("select-to-versus switch frame     %8.2f ms\n", selectVersusMs);
   std::printf("longest versus frame              %8.2f ms (%d versus frames)\n", worstVersus,
               versusFrames);
+  std::printf("most main-thread CPU in a versus frame %5.2f ms\n", worstVersusCpu);
   std::printf("longest frame elsewhere           %8.2f ms\n", worstOther);
   std::printf("longest main-thread gap work      %8.2f ms\n", worstGap);
   std::printf("every picture ready               %8.2f ms after the versus scene's first frame\n",
