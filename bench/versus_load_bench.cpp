@@ -212,8 +212,9 @@ int main(int argc, char** argv) {
               readyAfterVersusMs);
   std::printf("pictures pending at battle start  %8d\n", pendingAtBattle);
   std::printf("process CPU, start to all ready   %8.1f ms\n", cpuAtReady - cpuStart);
-  std::printf("decode CPU (load frames + gaps + other threads) %8.1f ms\n",
-              loadFrameCpu + gapCpuTotal + otherThreadsCpu);
+  std::printf("decode CPU (load frames + gaps + other threads) %8.1f ms (%.1f + %.1f + %.1f)\n",
+              loadFrameCpu + gapCpuTotal + otherThreadsCpu, loadFrameCpu, gapCpuTotal,
+              otherThreadsCpu);
   std::printf("peak resident size                %8ld KiB\n", peakKiB);
 
   if (battles > 0) {
