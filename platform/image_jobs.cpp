@@ -2,6 +2,8 @@
 // decoded picture into the pixels its textures get.
 #include "platform/image_jobs.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -74,7 +76,13 @@ void WorkerLoop() {
   std::unique_lock<std::mutex> hold(gPool.lock);
   for (;;) {
     gPool.work.wait(hold, [] { return gPool.stopping || !gPool.queue.empty(); });
-    if (gPool.stopping) return;
+    if (gPool.stopping) {
+      // SDL keeps an error message per thread (a BMP that did not load
+      // leaves one); a thread SDL did not start must free it itself.
+      hold.unlock();
+      SDL_TLSCleanup();
+      return;
+    }
     std::shared_ptr<ImageJob> job = std::move(gPool.queue.front());
     gPool.queue.pop_front();
     SetState(job.get(), JobState::Running);
