@@ -30,8 +30,11 @@ constexpr int CAPACITY = 1 << SLOT_BITS;  // live images at once
 constexpr uint32_t MAX_GENERATION = (1u << (31 - SLOT_BITS)) - 1;
 constexpr int MAX_CELLS = 65536;
 // Finished pictures are uploaded while the frame loop waits: at most this
-// long per call, and not within this many milliseconds of the frame.
-constexpr int UPLOAD_BUDGET_US = 3000;
+// long per call, and not within this many milliseconds of the frame. A
+// versus frame's own work is about a millisecond, so a third of the gap
+// still leaves most of it idle, and a whole battle's pictures are up before
+// its first frame.
+constexpr int UPLOAD_BUDGET_US = 6000;
 constexpr int32_t UPLOAD_MARGIN_MS = 2;
 
 struct Image {
