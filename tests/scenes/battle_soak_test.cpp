@@ -95,7 +95,9 @@ class BattleSoakTest : public SceneTest, public ::testing::WithParamInterface<Pa
     ASSERT_EQ(gScene, SCENE_BATTLE);
     for (int p = 0; p < 2; ++p) ASSERT_EQ(gFighters[p].character, s.character[p]) << p;
     ASSERT_EQ(gFighters[0].style, s.style[0]);
-    if (!s.cpu) ASSERT_EQ(gFighters[1].style, s.style[1]);
+    if (!s.cpu) {
+      ASSERT_EQ(gFighters[1].style, s.style[1]);
+    }
     ASSERT_EQ(gFighters[1].cpuControlled, s.cpu ? 1 : 0);
   }
 
