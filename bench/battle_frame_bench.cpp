@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
   const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3000;
 
   kit::testing::UseHeadless(true);
+  // Pictures decoded in their creation calls: the frames timed here are the
+  // battle's own, not waits for pictures still decoding (the versus scene's
+  // frames cover those in the game; versus_load_bench measures them).
+  kit::testing::SetImageDecodeThreads(0);
   kit::testing::SetFileRoot(data.string());
   kit::SetScreenMode(640, 480, 32, -1);
   if (kit::InitializeKit() == -1) return 1;
