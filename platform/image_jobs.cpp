@@ -25,6 +25,19 @@ struct Pool {
   // Job states live here, under the lock, so the job itself needs none.
   std::vector<std::pair<const ImageJob*, JobState>> states;
   int running = 0;
+
+  // A program that ends without shutting the kit down (std::exit from
+  // anywhere) still lets its workers finish and joins them.
+  ~Pool() {
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      stopping = true;
+      queue.clear();
+      work.notify_all();
+    }
+    for (std::thread& worker : workers)
+      if (worker.joinable()) worker.join();
+  }
 };
 Pool gPool;
 

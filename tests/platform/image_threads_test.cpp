@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -255,6 +256,23 @@ TEST_F(ImageThreadsTest, ReleaseAndShutDownWhilePicturesAreDecoding) {
   const std::vector<uint32_t> texels = kt::ReadImagePixels(again);
   ASSERT_EQ(texels.size(), big.pixels.size());
   EXPECT_EQ(texels[0] & 0xFFFFFF, big.pixels[0] & 0xFFFFFF);
+}
+
+// A program that ends with pictures still decoding and without shutting
+// the kit down (std::exit from anywhere) ends normally: its workers are
+// joined, not abandoned.
+TEST_F(ImageThreadsTest, ExitWithoutShutDownWhilePicturesAreDecoding) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        kt::SetImageDecodeThreads(3);
+        Picture big = Solid(400, 300, BLACK);
+        const Bytes png = EncodePng(big, false);
+        for (int i = 0; i < 16; ++i)
+          kit::CreateGraphFromImageData(png.data(), int(png.size()), nullptr, 0, 1, 0);
+        std::exit(7);
+      },
+      ::testing::ExitedWithCode(7), "");
 }
 
 }  // namespace
