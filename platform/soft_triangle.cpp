@@ -116,23 +116,40 @@ void FillTriangle(const uint32_t* texels, int texelPitch, int texelRows, BlitTri
   const bool alphaMod = c.a != 255;
   const Generic generic{t.blend == BlitBlend::Add, colourMod, alphaMod, {c.r, c.g, c.b}, c.a};
 
+  const int width = right - left;
   for (int y = top; y < bottom; ++y) {
-    int64_t w0 = w0Row, w1 = w1Row, w2 = w2Row;
-    // The texel coordinate is (w0 * s20 + w1 * s21 + s2 * area) / area,
-    // truncated; inside the triangle the numerator is never negative, so
-    // truncating and flooring agree there.
-    Stepper sx(w0 * s20x + w1 * s21x + s2xArea, w0dx * s20x + w1dx * s21x, area);
-    Stepper sy(w0 * s20y + w1 * s21y + s2yArea, w0dx * s20y + w1dx * s21y, area);
-    uint32_t* out = target + static_cast<size_t>(y) * targetPitch;
-    for (int x = left; x < right; ++x) {
-      if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
+    // The pixels of the row inside all three edges: k from `first` to
+    // `last`, where edge i holds while wRow + k * dx + bias >= 0.
+    int64_t first = 0, last = width - 1;
+    auto limit = [&](int64_t w, int64_t dx, int64_t bias) {
+      const int64_t v = w + bias;
+      if (dx > 0) {
+        first = std::max(first, v >= 0 ? 0 : -FloorDiv(v, dx));
+      } else if (dx < 0) {
+        last = std::min(last, v < 0 ? -1 : FloorDiv(v, -dx));
+      } else if (v < 0) {
+        last = -1;
+      }
+    };
+    limit(w0Row, w0dx, bias0);
+    limit(w1Row, w1dx, bias1);
+    limit(w2Row, w2dx, bias2);
+    if (first <= last) {
+      const int64_t w0 = w0Row + first * w0dx, w1 = w1Row + first * w1dx;
+      // The texel coordinate is (w0 * s20 + w1 * s21 + s2 * area) / area,
+      // truncated; inside the triangle the numerator is never negative, so
+      // truncating and flooring agree there.
+      Stepper sx(w0 * s20x + w1 * s21x + s2xArea, w0dx * s20x + w1dx * s21x, area);
+      Stepper sy(w0 * s20y + w1 * s21y + s2yArea, w0dx * s20y + w1dx * s21y, area);
+      uint32_t* out = target + static_cast<size_t>(y) * targetPitch + left;
+      for (int64_t k = first; k <= last; ++k) {
         // SDL would read past the picture for corners on its far edge; the
         // kit stays inside.
         const int64_t tx = std::clamp<int64_t>(sx.q, 0, texelPitch - 1);
         const int64_t ty = std::clamp<int64_t>(sy.q, 0, texelRows - 1);
         const uint32_t texel = texels[static_cast<size_t>(ty) * texelPitch + tx];
         if (t.blend != BlitBlend::None) {
-          out[x] = generic(texel, out[x]);
+          out[k] = generic(texel, out[k]);
         } else if (colourMod || alphaMod) {
           uint32_t a = texel >> 24, r = (texel >> 16) & 0xFF, g = (texel >> 8) & 0xFF,
                    b = texel & 0xFF;
@@ -142,16 +159,13 @@ void FillTriangle(const uint32_t* texels, int texelPitch, int texelRows, BlitTri
             b = b * c.b / 255;
           }
           if (alphaMod) a = a * c.a / 255;
-          out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+          out[k] = (a << 24) | (r << 16) | (g << 8) | b;
         } else {
-          out[x] = texel;
+          out[k] = texel;
         }
+        sx.Step();
+        sy.Step();
       }
-      w0 += w0dx;
-      w1 += w1dx;
-      w2 += w2dx;
-      sx.Step();
-      sy.Step();
     }
     w0Row += w0dy;
     w1Row += w1dy;
