@@ -61,14 +61,26 @@ SDL_Rect PictureRect(int outW, int outH) {
 }
 
 // The software path: the picture surface copied (scaled as needed) onto the
-// window's own surface, black bars around it.
+// window's own surface, black bars around it. Nothing else draws into the
+// window's surface, so the bars are filled only when the surface is new or
+// the window was exposed or resized.
+struct Bars {
+  const SDL_Surface* surface = nullptr;
+  int w = 0, h = 0;
+  bool valid = false;
+};
+Bars gBars;
+
 void ShowBackSurface() {
   SDL_RenderFlush(gVideo.renderer);
   SDL_Surface* window = SDL_GetWindowSurface(gVideo.window);
   if (!window || window->w <= 0 || window->h <= 0) return;
   SDL_Rect dst = PictureRect(window->w, window->h);
-  if (dst.w < window->w || dst.h < window->h)
-    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+  if (!gBars.valid || gBars.surface != window || gBars.w != window->w || gBars.h != window->h) {
+    if (dst.w < window->w || dst.h < window->h)
+      SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    gBars = Bars{window, window->w, window->h, true};
+  }
   const Uint32 format = window->format->format;
   if (dst.w == internal::SCREEN_WIDTH && dst.h == internal::SCREEN_HEIGHT &&
       (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) &&
@@ -140,6 +152,7 @@ void HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           // The back buffer holds the last whole frame between frames.
+          gBars.valid = false;
           ShowBackBuffer();
           break;
         default:
@@ -187,6 +200,7 @@ void CloseVideo() {
   if (gVideo.backSurface) SDL_FreeSurface(gVideo.backSurface);
   if (gVideo.window) SDL_DestroyWindow(gVideo.window);
   gVideo = Video{};
+  gBars = Bars{};
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
