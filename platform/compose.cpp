@@ -38,46 +38,57 @@ bool PlainOpaqueCopy(const DrawOp& op) {
   return op.trans == 0 || ImageOpaque(op.graph);
 }
 
-// Blend and weight on the texture; returns the alpha the vertices carry.
-uint8_t ApplyBlend(const DrawOp& op, SDL_Texture* texture) {
-  uint8_t weight = 255;
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+// SDL's blend mode for the draw.
+SDL_BlendMode BlendModeOf(const DrawOp& op) {
   switch (op.blendMode) {
     case 1:
-      weight = Clamp255(op.blendWeight);
-      break;
+      return SDL_BLENDMODE_BLEND;
     case 2:
-      weight = Clamp255(op.blendWeight);
-      blend = SDL_BLENDMODE_ADD;
-      break;
+      return SDL_BLENDMODE_ADD;
     default:  // no blend: the weight is ignored
-      if (op.trans == 0) blend = SDL_BLENDMODE_NONE;
-      break;
+      return op.trans == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   }
-  SDL_SetTextureBlendMode(texture, blend);
-  return weight;
 }
 
-// Draws the picture onto a four-corner shape (top-left, top-right,
-// bottom-right, bottom-left) with the texture corners given by u and v.
-// The kit's own fill of the quad's two triangles on the software path;
-// false when SDL must draw it.
-bool FillQuadOwn(SDL_Texture* texture, const float (&x)[4], const float (&y)[4],
-                 const float (&u)[4], const float (&v)[4], SDL_Color colour, const SDL_Rect& clip) {
+// The alpha the draw's weight gives (full without a blend).
+uint8_t WeightOf(const DrawOp& op) { return op.blendMode == 0 ? 255 : Clamp255(op.blendWeight); }
+
+BlitBlend BlitBlendOf(SDL_BlendMode blend) {
+  return blend == SDL_BLENDMODE_NONE  ? BlitBlend::None
+         : blend == SDL_BLENDMODE_ADD ? BlitBlend::Add
+                                      : BlitBlend::Blend;
+}
+
+// The texels of a picture the kit's blitter can read (an ARGB streaming
+// texture on the software path), locked; false when SDL must draw it.
+bool LockTexels(SDL_Texture* texture, const uint32_t** texels, int* pitchWords, int* rows) {
   const Video& video = GetVideo();
   if (!video.backSurface || !video.ownBlitter) return false;
   Uint32 format = 0;
   int access = 0, tw = 0, th = 0;
   SDL_QueryTexture(texture, &format, &access, &tw, &th);
-  SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
-  SDL_GetTextureBlendMode(texture, &blend);
-  if (format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
-      blend == SDL_BLENDMODE_INVALID)
-    return false;
-  void* texels = nullptr;
+  if (format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) return false;
+  void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  *texels = static_cast<const uint32_t*>(pixels);
+  *pitchWords = pitch / 4;
+  *rows = th;
+  // What SDL has queued lands first.
   SDL_RenderFlush(video.renderer);
+  return true;
+}
+
+// The kit's own fill of the quad's two triangles on the software path;
+// false when SDL must draw it.
+bool FillQuadOwn(SDL_Texture* texture, const float (&x)[4], const float (&y)[4],
+                 const float (&u)[4], const float (&v)[4], SDL_Color colour, SDL_BlendMode blend,
+                 const SDL_Rect& clip) {
+  const Video& video = GetVideo();
+  const uint32_t* texels = nullptr;
+  int pitch = 0, th = 0;
+  if (!LockTexels(texture, &texels, &pitch, &th)) return false;
+  const int tw = pitch;
   static const int kTriangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
   for (const auto& corners : kTriangles) {
     BlitTriangle triangle;
@@ -90,19 +101,20 @@ bool FillQuadOwn(SDL_Texture* texture, const float (&x)[4], const float (&y)[4],
     }
     triangle.clip = clip;
     triangle.colour = colour;
-    triangle.blend = blend == SDL_BLENDMODE_NONE  ? BlitBlend::None
-                     : blend == SDL_BLENDMODE_ADD ? BlitBlend::Add
-                                                  : BlitBlend::Blend;
-    FillTriangle(static_cast<const uint32_t*>(texels), pitch / 4, th, triangle,
+    triangle.blend = BlitBlendOf(blend);
+    FillTriangle(texels, pitch, th, triangle,
                  static_cast<uint32_t*>(video.backSurface->pixels), video.backSurface->pitch / 4);
   }
   SDL_UnlockTexture(texture);
   return true;
 }
 
+// Draws the picture onto a four-corner shape (top-left, top-right,
+// bottom-right, bottom-left) with the texture corners given by u and v.
 void RenderQuad(SDL_Texture* texture, const float (&x)[4], const float (&y)[4], const float (&u)[4],
-                const float (&v)[4], SDL_Color colour, const SDL_Rect& clip) {
-  if (FillQuadOwn(texture, x, y, u, v, colour, clip)) return;
+                const float (&v)[4], SDL_Color colour, SDL_BlendMode blend, const SDL_Rect& clip) {
+  SDL_SetTextureBlendMode(texture, blend);
+  if (FillQuadOwn(texture, x, y, u, v, colour, blend, clip)) return;
   SDL_Renderer* renderer = GetVideo().renderer;
   // Tint and weight travel in the vertex colours; the texture's own
   // modulation stays neutral.
@@ -166,43 +178,36 @@ int VisibleSpans(int64_t lo, int64_t hi, int64_t visLo, int64_t visHi, int n, bo
   return count;
 }
 
+// The blend on the piece's style and on the texture, and the style's
+// weight and tint on the texture, as SDL's copies read them.
+void SetStyle(SDL_Texture* texture, BlitPiece* style, SDL_BlendMode blend) {
+  style->blend = BlitBlendOf(blend);
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureAlphaMod(texture, style->alphaMod);
+  SDL_SetTextureColorMod(texture, style->colourMod[0], style->colourMod[1], style->colourMod[2]);
+}
+
 // One copy of a piece of the picture, as SDL_RenderCopy (or, when turned,
-// SDL_RenderCopyEx) draws it with the texture's blend and modulation. On the
-// software path the kit's own blitter draws the pieces it reproduces
-// exactly, straight into the picture's pixels; SDL draws the rest.
-void CopyPiece(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
-               const SDL_Rect& clip, SDL_RendererFlip flip, bool turned) {
+// SDL_RenderCopyEx) draws it with the draw's blend, weight and tint (in
+// `style`, and on the texture for SDL). On the software path the kit's own
+// blitter draws the pieces it reproduces exactly, straight into the
+// picture's pixels; SDL draws the rest.
+void CopyPiece(SDL_Texture* texture, const BlitPiece& style, const SDL_Rect& src,
+               const SDL_Rect& dst, SDL_RendererFlip flip, bool turned) {
   const Video& video = GetVideo();
-  if (video.backSurface && video.ownBlitter) {
-    BlitPiece piece;
-    piece.src = src;
-    piece.dst = dst;
-    piece.clip = clip;
-    piece.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
-    piece.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
-    piece.turned = turned;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_GetTextureBlendMode(texture, &blend);
-    piece.blend = blend == SDL_BLENDMODE_NONE  ? BlitBlend::None
-                  : blend == SDL_BLENDMODE_ADD ? BlitBlend::Add
-                                               : BlitBlend::Blend;
-    SDL_GetTextureAlphaMod(texture, &piece.alphaMod);
-    SDL_GetTextureColorMod(texture, &piece.colourMod[0], &piece.colourMod[1], &piece.colourMod[2]);
-    Uint32 format = 0;
-    int access = 0;
-    SDL_QueryTexture(texture, &format, &access, nullptr, nullptr);
-    void* texels = nullptr;
-    int pitch = 0;
-    if (blend != SDL_BLENDMODE_INVALID && format == SDL_PIXELFORMAT_ARGB8888 &&
-        access == SDL_TEXTUREACCESS_STREAMING && OwnBlitterDraws(piece) &&
-        SDL_LockTexture(texture, nullptr, &texels, &pitch) == 0) {
-      // What SDL has queued lands first.
-      SDL_RenderFlush(video.renderer);
-      BlitTo(static_cast<const uint32_t*>(texels), pitch / 4, piece,
-             static_cast<uint32_t*>(video.backSurface->pixels), video.backSurface->pitch / 4);
-      SDL_UnlockTexture(texture);
-      return;
-    }
+  BlitPiece piece = style;
+  piece.src = src;
+  piece.dst = dst;
+  piece.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  piece.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+  piece.turned = turned;
+  const uint32_t* texels = nullptr;
+  int pitch = 0, rows = 0;
+  if (OwnBlitterDraws(piece) && LockTexels(texture, &texels, &pitch, &rows)) {
+    BlitTo(texels, pitch, piece, static_cast<uint32_t*>(video.backSurface->pixels),
+           video.backSurface->pitch / 4);
+    SDL_UnlockTexture(texture);
+    return;
   }
   if (turned && flip != SDL_FLIP_NONE) {
     SDL_RenderCopyEx(video.renderer, texture, &src, &dst, 0.0, nullptr, flip);
@@ -235,13 +240,14 @@ void ComposeExtend(const DrawOp& op) {
     return;
   SDL_Renderer* renderer = GetVideo().renderer;
   SDL_RenderSetClipRect(renderer, &clip);
-  const uint8_t weight = ApplyBlend(op, texture);
   const bool mirrored = x2 < x1, upsideDown = y2 < y1;
   const bool cut =
       left < clip.x || right > clip.x + clip.w || top < clip.y || bottom > clip.y + clip.h;
-  SDL_SetTextureAlphaMod(texture, weight);
-  SDL_SetTextureColorMod(texture, Clamp255(op.tint[0]), Clamp255(op.tint[1]),
-                         Clamp255(op.tint[2]));
+  // Blend, weight and tint: for the kit's blitter, and on the texture for SDL.
+  BlitPiece style;
+  style.clip = clip;
+  style.alphaMod = WeightOf(op);
+  for (int i = 0; i < 3; ++i) style.colourMod[i] = Clamp255(op.tint[i]);
   const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
                                                               (upsideDown ? SDL_FLIP_VERTICAL : 0));
   const bool unscaled = right - left == width && bottom - top == height;
@@ -249,7 +255,7 @@ void ComposeExtend(const DrawOp& op) {
     // Texel for pixel: the visible part is one copy (no pieces needed), and
     // an opaque picture at full strength is copied without blending, which
     // gives the same colours for a fraction of the work.
-    if (PlainOpaqueCopy(op)) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SetStyle(texture, &style, PlainOpaqueCopy(op) ? SDL_BLENDMODE_NONE : BlendModeOf(op));
     const int visLeft = std::max<int>(static_cast<int>(left), clip.x);
     const int visTop = std::max<int>(static_cast<int>(top), clip.y);
     const int visRight = std::min<int>(static_cast<int>(right), clip.x + clip.w);
@@ -257,9 +263,10 @@ void ComposeExtend(const DrawOp& op) {
     const SDL_Rect src{visLeft - static_cast<int>(left), visTop - static_cast<int>(top),
                        visRight - visLeft, visBottom - visTop};
     const SDL_Rect dst{visLeft, visTop, visRight - visLeft, visBottom - visTop};
-    CopyPiece(texture, src, dst, clip, SDL_FLIP_NONE, false);
+    CopyPiece(texture, style, src, dst, SDL_FLIP_NONE, false);
     return;
   }
+  SetStyle(texture, &style, BlendModeOf(op));
   if (cut && GetVideo().software) {
     // SDL's software copy cuts a stretched picture by rounding to whole
     // source texels and loses slivers narrower than one; hand it only
@@ -271,7 +278,7 @@ void ComposeExtend(const DrawOp& op) {
       for (int i = 0; i < nx; ++i) {
         const SDL_Rect src{xs[i].texel, ys[j].texel, xs[i].texels, ys[j].texels};
         const SDL_Rect dst{xs[i].from, ys[j].from, xs[i].to - xs[i].from, ys[j].to - ys[j].from};
-        CopyPiece(texture, src, dst, clip, flip, true);
+        CopyPiece(texture, style, src, dst, flip, true);
       }
     }
     return;
@@ -279,7 +286,7 @@ void ComposeExtend(const DrawOp& op) {
   const SDL_Rect src{0, 0, width, height};
   const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                      static_cast<int>(bottom - top)};
-  CopyPiece(texture, src, dst, clip, flip, flip != SDL_FLIP_NONE);
+  CopyPiece(texture, style, src, dst, flip, flip != SDL_FLIP_NONE);
 }
 
 void ComposeModi(const DrawOp& op) {
@@ -294,7 +301,6 @@ void ComposeModi(const DrawOp& op) {
   SDL_Rect clip;
   if (!EffectiveClip(op, &clip)) return;
   SDL_RenderSetClipRect(GetVideo().renderer, &clip);
-  const uint8_t weight = ApplyBlend(op, texture);
   float fx[4], fy[4];
   for (int i = 0; i < 4; ++i) {
     fx[i] = static_cast<float>(op.x[i]);
@@ -302,8 +308,9 @@ void ComposeModi(const DrawOp& op) {
   }
   static const float kU[4] = {0.0f, 1.0f, 1.0f, 0.0f};
   static const float kV[4] = {0.0f, 0.0f, 1.0f, 1.0f};
-  const SDL_Color colour{Clamp255(op.tint[0]), Clamp255(op.tint[1]), Clamp255(op.tint[2]), weight};
-  RenderQuad(texture, fx, fy, kU, kV, colour, clip);
+  const SDL_Color colour{Clamp255(op.tint[0]), Clamp255(op.tint[1]), Clamp255(op.tint[2]),
+                        WeightOf(op)};
+  RenderQuad(texture, fx, fy, kU, kV, colour, BlendModeOf(op), clip);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ void Record(const internal::DrawOp& op) {
   gFrames.pending.push_back(op);
 }
 
+int DrawResult(int graph) { return internal::ImageLive(graph) ? 0 : -1; }
+
 // Records a draw the kit accepted and logs it for tests with its result.
 int Submit(const internal::DrawOp& op, testing::DrawKind kind, int result) {
   if (result == 0) Record(op);
@@ -105,8 +107,7 @@ void FlushDrawing() {
 // shows exactly this frame's list, so that nothing needs to be shown anew.
 bool ComposeFrameForPresent() {
   if (gFrames.skipDrawing) {
-    gFrames.pending.clear();
-    gFrames.composedKnown = false;
+    FlushDrawing();  // drops the list
     return false;
   }
   if (gFrames.composedKnown && gFrames.pending == gFrames.composed) {
@@ -131,18 +132,10 @@ bool DrawingSkipped() { return gFrames.skipDrawing; }
 
 }  // namespace internal
 
-namespace {
-
-int DrawResult(int graph) { return internal::ImageLive(graph) ? 0 : -1; }
-
-}  // namespace
-
 namespace internal {
 DrawState& GetDrawState() { return gState; }
 void ResetDrawState() {
   gState = DrawState{};
-  gFrames.pending.clear();
-  gFrames.composed.clear();
   gFrames = Frames{};
 }
 }  // namespace internal

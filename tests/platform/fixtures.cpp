@@ -60,6 +60,40 @@ Bytes EncodePng(const Picture& picture, bool withAlpha) {
   return out;
 }
 
+Bytes EncodeGreyPng(const Picture& picture, int bitDepth) {
+  Bytes out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &out, PngAppend, PngFlush);
+  png_set_IHDR(png, info, picture.width, picture.height, bitDepth, PNG_COLOR_TYPE_GRAY,
+               PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  if (bitDepth == 16) png_set_swap(png);
+  const int passes = png_set_interlace_handling(png);
+  std::vector<uint8_t> row(static_cast<size_t>(picture.width) * 2);
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const uint8_t level = picture.pixels[static_cast<size_t>(y) * picture.width + x] & 0xFF;
+        if (bitDepth == 16) {
+          row[2 * x] = level;  // swapped: low byte first
+          row[2 * x + 1] = level;
+        } else {
+          row[x] = level;
+        }
+      }
+      png_write_row(png, row.data());
+    }
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
 Bytes EncodeJpeg(const Picture& picture, int quality) {
   jpeg_compress_struct cinfo;
   jpeg_error_mgr errors;

@@ -26,6 +26,8 @@ struct Picture {
 Picture Solid(int width, int height, uint32_t argb);
 
 Bytes EncodePng(const Picture& picture, bool withAlpha);
+// Grey levels (each pixel's blue byte), 8 or 16 bits, interlaced.
+Bytes EncodeGreyPng(const Picture& picture, int bitDepth);
 Bytes EncodeJpeg(const Picture& picture, int quality = 100);
 Bytes EncodeBmp(const Picture& picture);
 
