@@ -59,36 +59,55 @@ BlitBlend BlitBlendOf(SDL_BlendMode blend) {
                                       : BlitBlend::Blend;
 }
 
-// The texels of a picture the kit's blitter can read (an ARGB streaming
-// texture on the software path), locked; false when SDL must draw it.
-bool LockTexels(SDL_Texture* texture, const uint32_t** texels, int* pitchWords, int* rows) {
-  const Video& video = GetVideo();
-  if (!video.backSurface || !video.ownBlitter) return false;
-  Uint32 format = 0;
-  int access = 0, tw = 0, th = 0;
-  SDL_QueryTexture(texture, &format, &access, &tw, &th);
-  if (format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) return false;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-  *texels = static_cast<const uint32_t*>(pixels);
-  *pitchWords = pitch / 4;
-  *rows = th;
-  // What SDL has queued lands first.
-  SDL_RenderFlush(video.renderer);
-  return true;
+SDL_BlendMode SdlBlendOf(BlitBlend blend) {
+  return blend == BlitBlend::None  ? SDL_BLENDMODE_NONE
+         : blend == BlitBlend::Add ? SDL_BLENDMODE_ADD
+                                   : SDL_BLENDMODE_BLEND;
 }
+
+// The picture a draw shows: its size, its runs of texels when the kit's
+// blitter can read them, and its SDL texture, made only when SDL draws.
+class Picture {
+ public:
+  Picture(int graph, bool opaque) : graph_(graph), opaque_(opaque) {}
+  // Waits for the picture if it is still decoding; false when it draws
+  // nothing (released, or its body did not decode).
+  bool Open() {
+    // The opaque copy of a picture is SDL's to make and draw.
+    if (!opaque_) texels_ = ImageTexels(graph_, &width_, &height_);
+    return texels_ || Texture();
+  }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // For the kit's own drawing: what SDL has queued lands first.
+  const CellTexels* Texels() const {
+    if (texels_) SDL_RenderFlush(GetVideo().renderer);
+    return texels_;
+  }
+  SDL_Texture* Texture() {
+    if (!texture_) texture_ = ImageTexture(graph_, opaque_, &width_, &height_);
+    return texture_;
+  }
+
+ private:
+  int graph_;
+  bool opaque_;
+  int width_ = 0, height_ = 0;
+  const CellTexels* texels_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+};
 
 // The kit's own fill of the quad's two triangles on the software path;
 // false when SDL must draw it.
-bool FillQuadOwn(SDL_Texture* texture, const float (&x)[4], const float (&y)[4],
+bool FillQuadOwn(Picture& picture, const float (&x)[4], const float (&y)[4],
                  const float (&u)[4], const float (&v)[4], SDL_Color colour, SDL_BlendMode blend,
                  const SDL_Rect& clip) {
   const Video& video = GetVideo();
-  const uint32_t* texels = nullptr;
-  int pitch = 0, th = 0;
-  if (!LockTexels(texture, &texels, &pitch, &th)) return false;
-  const int tw = pitch;
+  const CellTexels* texels = picture.Texels();
+  if (!texels) return false;
+  // Texel coordinates as SDL computes them on the kit's textures, which
+  // have one extra column and row.
+  const int tw = picture.width() + 1, th = picture.height() + 1;
   static const int kTriangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
   for (const auto& corners : kTriangles) {
     BlitTriangle triangle;
@@ -102,19 +121,20 @@ bool FillQuadOwn(SDL_Texture* texture, const float (&x)[4], const float (&y)[4],
     triangle.clip = clip;
     triangle.colour = colour;
     triangle.blend = BlitBlendOf(blend);
-    FillTriangle(texels, pitch, th, triangle,
-                 static_cast<uint32_t*>(video.backSurface->pixels), video.backSurface->pitch / 4);
+    FillTriangle(*texels, triangle, static_cast<uint32_t*>(video.backSurface->pixels),
+                 video.backSurface->pitch / 4);
   }
-  SDL_UnlockTexture(texture);
   return true;
 }
 
 // Draws the picture onto a four-corner shape (top-left, top-right,
 // bottom-right, bottom-left) with the texture corners given by u and v.
-void RenderQuad(SDL_Texture* texture, const float (&x)[4], const float (&y)[4], const float (&u)[4],
+void RenderQuad(Picture& picture, const float (&x)[4], const float (&y)[4], const float (&u)[4],
                 const float (&v)[4], SDL_Color colour, SDL_BlendMode blend, const SDL_Rect& clip) {
+  if (FillQuadOwn(picture, x, y, u, v, colour, blend, clip)) return;
+  SDL_Texture* texture = picture.Texture();
+  if (!texture) return;
   SDL_SetTextureBlendMode(texture, blend);
-  if (FillQuadOwn(texture, x, y, u, v, colour, blend, clip)) return;
   SDL_Renderer* renderer = GetVideo().renderer;
   // Tint and weight travel in the vertex colours; the texture's own
   // modulation stays neutral.
@@ -178,21 +198,20 @@ int VisibleSpans(int64_t lo, int64_t hi, int64_t visLo, int64_t visHi, int n, bo
   return count;
 }
 
-// The blend on the piece's style and on the texture, and the style's
-// weight and tint on the texture, as SDL's copies read them.
-void SetStyle(SDL_Texture* texture, BlitPiece* style, SDL_BlendMode blend) {
-  style->blend = BlitBlendOf(blend);
-  SDL_SetTextureBlendMode(texture, blend);
-  SDL_SetTextureAlphaMod(texture, style->alphaMod);
-  SDL_SetTextureColorMod(texture, style->colourMod[0], style->colourMod[1], style->colourMod[2]);
+// The style's blend, weight and tint on the texture, as SDL's copies read
+// them.
+void ApplyStyle(SDL_Texture* texture, const BlitPiece& style) {
+  SDL_SetTextureBlendMode(texture, SdlBlendOf(style.blend));
+  SDL_SetTextureAlphaMod(texture, style.alphaMod);
+  SDL_SetTextureColorMod(texture, style.colourMod[0], style.colourMod[1], style.colourMod[2]);
 }
 
 // One copy of a piece of the picture, as SDL_RenderCopy (or, when turned,
 // SDL_RenderCopyEx) draws it with the draw's blend, weight and tint (in
-// `style`, and on the texture for SDL). On the software path the kit's own
-// blitter draws the pieces it reproduces exactly, straight into the
-// picture's pixels; SDL draws the rest.
-void CopyPiece(SDL_Texture* texture, const BlitPiece& style, const SDL_Rect& src,
+// `style`). On the software path the kit's own blitter draws the pieces it
+// reproduces exactly, straight into the picture's pixels; SDL draws the
+// rest.
+void CopyPiece(Picture& picture, const BlitPiece& style, const SDL_Rect& src,
                const SDL_Rect& dst, SDL_RendererFlip flip, bool turned) {
   const Video& video = GetVideo();
   BlitPiece piece = style;
@@ -201,14 +220,16 @@ void CopyPiece(SDL_Texture* texture, const BlitPiece& style, const SDL_Rect& src
   piece.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
   piece.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
   piece.turned = turned;
-  const uint32_t* texels = nullptr;
-  int pitch = 0, rows = 0;
-  if (OwnBlitterDraws(piece) && LockTexels(texture, &texels, &pitch, &rows)) {
-    BlitTo(texels, pitch, piece, static_cast<uint32_t*>(video.backSurface->pixels),
-           video.backSurface->pitch / 4);
-    SDL_UnlockTexture(texture);
-    return;
+  if (OwnBlitterDraws(piece)) {
+    if (const CellTexels* texels = picture.Texels()) {
+      BlitTo(*texels, piece, static_cast<uint32_t*>(video.backSurface->pixels),
+             video.backSurface->pitch / 4);
+      return;
+    }
   }
+  SDL_Texture* texture = picture.Texture();
+  if (!texture) return;
+  ApplyStyle(texture, piece);
   if (turned && flip != SDL_FLIP_NONE) {
     SDL_RenderCopyEx(video.renderer, texture, &src, &dst, 0.0, nullptr, flip);
   } else {
@@ -225,9 +246,9 @@ void ComposeClear() {
 }
 
 void ComposeExtend(const DrawOp& op) {
-  int width = 0, height = 0;
-  SDL_Texture* texture = ImageTexture(op.graph, NeedsOpaqueCopy(op), &width, &height);
-  if (!texture) return;
+  Picture picture(op.graph, NeedsOpaqueCopy(op));
+  if (!picture.Open()) return;
+  const int width = picture.width(), height = picture.height();
   const int x1 = op.x[0], y1 = op.y[0], x2 = op.x[1], y2 = op.y[1];
   const int64_t left = std::min(x1, x2), right = std::max(x1, x2);
   const int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
@@ -243,7 +264,7 @@ void ComposeExtend(const DrawOp& op) {
   const bool mirrored = x2 < x1, upsideDown = y2 < y1;
   const bool cut =
       left < clip.x || right > clip.x + clip.w || top < clip.y || bottom > clip.y + clip.h;
-  // Blend, weight and tint: for the kit's blitter, and on the texture for SDL.
+  // Blend, weight and tint, for the kit's blitter and for SDL.
   BlitPiece style;
   style.clip = clip;
   style.alphaMod = WeightOf(op);
@@ -255,7 +276,7 @@ void ComposeExtend(const DrawOp& op) {
     // Texel for pixel: the visible part is one copy (no pieces needed), and
     // an opaque picture at full strength is copied without blending, which
     // gives the same colours for a fraction of the work.
-    SetStyle(texture, &style, PlainOpaqueCopy(op) ? SDL_BLENDMODE_NONE : BlendModeOf(op));
+    style.blend = BlitBlendOf(PlainOpaqueCopy(op) ? SDL_BLENDMODE_NONE : BlendModeOf(op));
     const int visLeft = std::max<int>(static_cast<int>(left), clip.x);
     const int visTop = std::max<int>(static_cast<int>(top), clip.y);
     const int visRight = std::min<int>(static_cast<int>(right), clip.x + clip.w);
@@ -263,10 +284,10 @@ void ComposeExtend(const DrawOp& op) {
     const SDL_Rect src{visLeft - static_cast<int>(left), visTop - static_cast<int>(top),
                        visRight - visLeft, visBottom - visTop};
     const SDL_Rect dst{visLeft, visTop, visRight - visLeft, visBottom - visTop};
-    CopyPiece(texture, style, src, dst, SDL_FLIP_NONE, false);
+    CopyPiece(picture, style, src, dst, SDL_FLIP_NONE, false);
     return;
   }
-  SetStyle(texture, &style, BlendModeOf(op));
+  style.blend = BlitBlendOf(BlendModeOf(op));
   if (cut && GetVideo().software) {
     // SDL's software copy cuts a stretched picture by rounding to whole
     // source texels and loses slivers narrower than one; hand it only
@@ -278,7 +299,7 @@ void ComposeExtend(const DrawOp& op) {
       for (int i = 0; i < nx; ++i) {
         const SDL_Rect src{xs[i].texel, ys[j].texel, xs[i].texels, ys[j].texels};
         const SDL_Rect dst{xs[i].from, ys[j].from, xs[i].to - xs[i].from, ys[j].to - ys[j].from};
-        CopyPiece(texture, style, src, dst, flip, true);
+        CopyPiece(picture, style, src, dst, flip, true);
       }
     }
     return;
@@ -286,13 +307,12 @@ void ComposeExtend(const DrawOp& op) {
   const SDL_Rect src{0, 0, width, height};
   const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                      static_cast<int>(bottom - top)};
-  CopyPiece(texture, style, src, dst, flip, flip != SDL_FLIP_NONE);
+  CopyPiece(picture, style, src, dst, flip, flip != SDL_FLIP_NONE);
 }
 
 void ComposeModi(const DrawOp& op) {
-  int width = 0, height = 0;
-  SDL_Texture* texture = ImageTexture(op.graph, NeedsOpaqueCopy(op), &width, &height);
-  if (!texture) return;
+  Picture picture(op.graph, NeedsOpaqueCopy(op));
+  if (!picture.Open()) return;
   for (int i = 0; i < 4; ++i) {
     if (op.x[i] < -COORD_LIMIT || op.x[i] > COORD_LIMIT || op.y[i] < -COORD_LIMIT ||
         op.y[i] > COORD_LIMIT)
@@ -310,15 +330,16 @@ void ComposeModi(const DrawOp& op) {
   static const float kV[4] = {0.0f, 0.0f, 1.0f, 1.0f};
   const SDL_Color colour{Clamp255(op.tint[0]), Clamp255(op.tint[1]), Clamp255(op.tint[2]),
                         WeightOf(op)};
-  RenderQuad(texture, fx, fy, kU, kV, colour, BlendModeOf(op), clip);
+  RenderQuad(picture, fx, fy, kU, kV, colour, BlendModeOf(op), clip);
 }
 
 }  // namespace
 
 bool CoversScreenOpaquely(const DrawOp& op) {
   if (op.kind != DrawOp::Extend || !PlainOpaqueCopy(op)) return false;
-  int width = 0, height = 0;
-  if (!ImageTexture(op.graph, false, &width, &height)) return false;
+  Picture picture(op.graph, false);
+  if (!picture.Open()) return false;
+  const int width = picture.width(), height = picture.height();
   const int x1 = op.x[0], y1 = op.y[0], x2 = op.x[1], y2 = op.y[1];
   if (x2 < x1 || y2 < y1) return false;
   if (int64_t{x2} - x1 != width || int64_t{y2} - y1 != height) return false;

@@ -131,6 +131,13 @@ void RunImageJob(ImageJob* job) {
   job->cellOpaque.resize(job->cells.size());
   for (size_t k = 0; k < job->cells.size(); ++k)
     job->cellOpaque[k] = job->cells[k].w > 0 && CellOpaque(picture, job->cells[k]);
+  if (job->keepRows) {
+    auto store = std::make_shared<TexelStore>();
+    if (!KeepRows(picture.pixels.data(), picture.width, job->cells, store.get(), &job->cellTexels))
+      return;
+    job->store = std::move(store);
+    picture.pixels.Reset();
+  }
   job->ok = true;
 }
 

@@ -10,13 +10,10 @@
 #include <new>
 #include <vector>
 
+#include "platform/cell_texels.h"
 #include "platform/image_decode.h"
 
 namespace kit::internal {
-
-struct CellRect {
-  int x, y, w, h;
-};
 
 // A copy of the file bytes a creation call was given. From the ordinary
 // allocator, not straight from the system like the pixels: these are small
@@ -54,12 +51,17 @@ struct ImageJob {
   int width = 0;     // from the header
   int height = 0;
   std::vector<CellRect> cells;
+  // The kit's blitter draws: the cells keep only their runs of texels, and
+  // the decoded picture is let go of.
+  bool keepRows = false;
 
   // ---- Written by whoever runs the job, read once it is finished -------
   // BMP pictures arrive decoded from the header check; the rest is decoded
   // by the job.
   DecodedImage picture;
   std::vector<uint8_t> cellOpaque;  // per cell: every texel's alpha is 255
+  std::shared_ptr<TexelStore> store;   // with keepRows: the cells' texels
+  std::vector<CellTexels> cellTexels;  // with keepRows: each cell's view
   bool ok = false;
 
   // ---- Main thread only -------------------------------------------------

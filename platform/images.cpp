@@ -48,6 +48,10 @@ struct Image {
   bool hadMask = false;
   int textureDepth = 16;
   int alphaFlag = 0;
+  // When the kit's blitter draws: the cell's runs of texels, and the store
+  // that holds them. The texture is then made only if SDL must draw it.
+  std::shared_ptr<const internal::TexelStore> store;
+  internal::CellTexels texels;
   // Until its texture is made: the job decoding the picture, and the cell.
   std::shared_ptr<internal::ImageJob> job;
   int cell = 0;
@@ -123,7 +127,7 @@ int ReleaseEverything() {
 // of the last ones) let the picture's own edge fall on a texel edge. Copies
 // to rectangles never read the extra texels.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const uint32_t* first, int pitchPixels, int w,
-                         int h) {
+                         int h, const internal::CellTexels* cell = nullptr) {
   const bool padded = internal::GetVideo().software;
   const int tw = w + (padded ? 1 : 0), th = h + (padded ? 1 : 0);
   SDL_Texture* texture =
@@ -141,12 +145,15 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const uint32_t* first, int pitc
     int pitch = 0;
     status = SDL_LockTexture(texture, nullptr, &texels, &pitch);
     if (status == 0) {
+      auto* out = static_cast<uint32_t*>(texels);
+      const int outPitch = pitch / 4;
+      if (cell) internal::ExpandCell(*cell, out, outPitch);
       for (int y = 0; y < th; ++y) {
-        const uint32_t* row = first + static_cast<size_t>(y < h ? y : h - 1) * pitchPixels;
-        uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(texels) +
-                                                    static_cast<size_t>(y) * pitch);
-        std::memcpy(out, row, static_cast<size_t>(w) * 4);
-        out[w] = row[w - 1];
+        uint32_t* row = out + static_cast<size_t>(y) * outPitch;
+        if (y == h) std::memcpy(row, row - outPitch, static_cast<size_t>(w) * 4);
+        else if (!cell) std::memcpy(row, first + static_cast<size_t>(y) * pitchPixels,
+                                    static_cast<size_t>(w) * 4);
+        row[w] = row[w - 1];
       }
       SDL_UnlockTexture(texture);
     }
@@ -178,6 +185,15 @@ void EnsureWorkers() {
 void Upload(Image& image) {
   auto job = image.job;
   const internal::CellRect& cell = job->cells[image.cell];
+  if (job->ok && job->keepRows) {
+    // Nothing to copy: the blitter reads the job's own store.
+    image.store = job->store;
+    image.texels = job->cellTexels[image.cell];
+    image.fullyOpaque = job->cellOpaque[image.cell] != 0;
+    image.failed = false;
+    LetGoOfJob(image);
+    return;
+  }
   if (job->ok) {
     const uint32_t* first =
         job->picture.pixels.data() + static_cast<size_t>(cell.y) * job->picture.width + cell.x;
@@ -272,6 +288,7 @@ int Create(const void* image, int imageSize, const void* mask, int maskSize, int
   job->alphaFlag = state.alphaFlag != 0;
   job->keySet = state.keySet;
   job->key = (uint32_t{state.key[0]} << 16) | (uint32_t{state.key[1]} << 8) | state.key[2];
+  job->keepRows = internal::GetVideo().backSurface && internal::GetVideo().ownBlitter;
   if (!job->image.CopyFrom(image, static_cast<size_t>(imageSize))) return -1;
   if (mask && !job->mask.CopyFrom(mask, static_cast<size_t>(maskSize))) return -1;
 
@@ -331,6 +348,13 @@ SDL_Texture* ImageTexture(int handle, bool opaque, int* width, int* height) {
   if (image->failed) return nullptr;
   *width = image->width;
   *height = image->height;
+  if (!image->texture && image->store) {
+    // A draw the kit's blitter leaves to SDL: the texture, made once.
+    image->texture = MakeTexture(GetVideo().renderer, nullptr, 0, image->width, image->height,
+                                 &image->texels);
+    if (!image->texture) return nullptr;
+    SDL_SetTextureScaleMode(image->texture, SDL_ScaleModeNearest);
+  }
   if (!opaque || image->fullyOpaque) return image->texture;
   if (!image->opaque) {
     // An XRGB copy: its alpha reads as 255 whatever the picture's was.
@@ -389,6 +413,16 @@ void UploadReadyImages(uint32_t frameDue) {
     gImages.trimDue = false;
     malloc_trim(0);
   }
+}
+
+const CellTexels* ImageTexels(int handle, int* width, int* height) {
+  Image* image = Find(handle);
+  if (!image) return nullptr;
+  MakeReady(*image);
+  if (image->failed || !image->store) return nullptr;
+  *width = image->width;
+  *height = image->height;
+  return &image->texels;
 }
 
 bool ImageLive(int handle) { return Find(handle) != nullptr; }

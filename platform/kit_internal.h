@@ -12,6 +12,8 @@
 
 namespace kit::internal {
 
+struct CellTexels;
+
 // ---- Window and renderer (window.cpp) ------------------------------------------
 
 constexpr int SCREEN_WIDTH = 640;
@@ -140,6 +142,9 @@ bool DrawingSkipped();
 // The textures of an image handle for a draw; nullptr when the handle is not
 // live. opaque = true asks for the copy whose alpha is 255 everywhere.
 SDL_Texture* ImageTexture(int handle, bool opaque, int* width, int* height);
+// The picture's runs of texels for the kit's blitter (waiting for the
+// picture if it is still decoding); nullptr when SDL draws it.
+const CellTexels* ImageTexels(int handle, int* width, int* height);
 // True when the handle names a live image.
 bool ImageLive(int handle);
 // True when every texel of the live image has alpha 255 (waits for a

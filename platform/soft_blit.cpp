@@ -45,17 +45,19 @@ inline uint32_t AlphaBlend(uint32_t s, uint32_t d) {
 // AlphaBlend over a row of texels in order, four at a time: groups that are
 // wholly clear are skipped, and the screen's alpha is left as it was (no
 // picture ever reads it).
-// With xs, the texel of pixel i is row[xs[i]]; without, src[i].
+// With xs, the texel of pixel i is src[xs[i] - shift]; without, src[i].
 template <bool Gather>
-void AlphaBlendRow(const uint32_t* src, const int* xs, uint32_t* dst, int n) {
+void AlphaBlendRow(const uint32_t* src, const int* xs, int shift, uint32_t* dst, int n) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i full = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i lowMask = _mm_set1_epi16(0x00FF);
   int i = 0;
   for (; i + 4 <= n; i += 4) {
     const __m128i s =
-        Gather ? _mm_setr_epi32(static_cast<int>(src[xs[i]]), static_cast<int>(src[xs[i + 1]]),
-                                static_cast<int>(src[xs[i + 2]]), static_cast<int>(src[xs[i + 3]]))
+        Gather ? _mm_setr_epi32(static_cast<int>(src[xs[i] - shift]),
+                                static_cast<int>(src[xs[i + 1] - shift]),
+                                static_cast<int>(src[xs[i + 2] - shift]),
+                                static_cast<int>(src[xs[i + 3] - shift]))
                : _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
     const __m128i alpha = _mm_and_si128(s, full);
     const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
@@ -83,7 +85,7 @@ void AlphaBlendRow(const uint32_t* src, const int* xs, uint32_t* dst, int n) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), blended);
   }
   for (; i < n; ++i) {
-    const uint32_t s = Gather ? src[xs[i]] : src[i];
+    const uint32_t s = Gather ? src[xs[i] - shift] : src[i];
     dst[i] = (AlphaBlend(s, dst[i]) & 0x00FFFFFF) | (dst[i] & 0xFF000000);
   }
 }
@@ -102,6 +104,19 @@ void TexelSteps(int srcFrom, int srcCount, int dstCount, bool flip, int first, i
   }
 }
 
+// The pixels [*first, *last) of a row whose texel columns xs (in order, or
+// reversed when mirrored) fall inside the row's run [from, to).
+void PixelsOfRun(const int* xs, int n, bool mirrored, int from, int to, int* first, int* last) {
+  if (!mirrored) {
+    *first = static_cast<int>(std::lower_bound(xs, xs + n, from) - xs);
+    *last = static_cast<int>(std::lower_bound(xs, xs + n, to) - xs);
+  } else {
+    auto below = [](int x, int bound) { return x >= bound; };
+    *first = static_cast<int>(std::lower_bound(xs, xs + n, to, below) - xs);
+    *last = static_cast<int>(std::lower_bound(xs, xs + n, from, below) - xs);
+  }
+}
+
 // x / 255 for 0 <= x <= 255 * 255, in each 16-bit lane.
 inline __m128i Div255(__m128i x) {
   const __m128i one = _mm_set1_epi16(1);
@@ -115,8 +130,10 @@ inline void Spread(__m128i v32, __m128i* lo, __m128i* hi) {
   *hi = _mm_shufflelo_epi16(_mm_shufflehi_epi16(_mm_unpackhi_epi32(v32, v32), 0), 0);
 }
 
-// Generic over a row, four pixels at a time, with the texel columns given.
-void GenericRow(const uint32_t* row, const int* xs, uint32_t* dst, int n, const Generic& g) {
+// Generic over a row, four pixels at a time: the texel of pixel i is
+// row[xs[i] - shift].
+void GenericRow(const uint32_t* row, const int* xs, int shift, uint32_t* dst, int n,
+                const Generic& g) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i alphaByte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i ff = _mm_set1_epi16(0xFF);
@@ -127,9 +144,9 @@ void GenericRow(const uint32_t* row, const int* xs, uint32_t* dst, int n, const 
   const __m128i amod = _mm_set1_epi32(static_cast<int>(g.amod));
   int i = 0;
   for (; i + 4 <= n; i += 4) {
-    const __m128i s = _mm_setr_epi32(static_cast<int>(row[xs[i]]), static_cast<int>(row[xs[i + 1]]),
-                                     static_cast<int>(row[xs[i + 2]]),
-                                     static_cast<int>(row[xs[i + 3]]));
+    const __m128i s = _mm_setr_epi32(
+        static_cast<int>(row[xs[i] - shift]), static_cast<int>(row[xs[i + 1] - shift]),
+        static_cast<int>(row[xs[i + 2] - shift]), static_cast<int>(row[xs[i + 3] - shift]));
     __m128i a32 = _mm_srli_epi32(s, 24);
     if (g.alphaMod) {
       // a * amod / 255 in 32-bit lanes (the product fits in the low 16 bits).
@@ -165,7 +182,8 @@ void GenericRow(const uint32_t* row, const int* xs, uint32_t* dst, int n, const 
     out = _mm_or_si128(_mm_andnot_si128(alphaByte, out), _mm_and_si128(alphaByte, d));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
   }
-  for (; i < n; ++i) dst[i] = (g(row[xs[i]], dst[i]) & 0x00FFFFFF) | (dst[i] & 0xFF000000);
+  for (; i < n; ++i)
+    dst[i] = (g(row[xs[i] - shift], dst[i]) & 0x00FFFFFF) | (dst[i] & 0xFF000000);
 }
 
 
@@ -181,8 +199,7 @@ bool OwnBlitterDraws(const BlitPiece& p) {
   return !(p.flipX || p.flipY);
 }
 
-void BlitTo(const uint32_t* texels, int texelPitch, const BlitPiece& p, uint32_t* target,
-            int targetPitch) {
+void BlitTo(const CellTexels& cell, const BlitPiece& p, uint32_t* target, int targetPitch) {
   // The visible part of the destination.
   const int left = std::max(p.dst.x, p.clip.x), top = std::max(p.dst.y, p.clip.y);
   const int right = std::min(p.dst.x + p.dst.w, p.clip.x + p.clip.w);
@@ -196,36 +213,42 @@ void BlitTo(const uint32_t* texels, int texelPitch, const BlitPiece& p, uint32_t
   // through the blitter SDL picks for an unstretched copy.
   const bool unscaledBlit = Turned(p) || Unscaled(p);
   const bool inOrder = !p.flipX && Unscaled(p);
-  if (p.blend == BlitBlend::None) {
-    for (int j = 0; j < h; ++j) {
-      const uint32_t* row = texels + static_cast<size_t>(ys[j]) * texelPitch;
-      uint32_t* out = target + static_cast<size_t>(top + j) * targetPitch + left;
+  const Generic op{p.blend == BlitBlend::Add,
+                   p.colourMod[0] != 255 || p.colourMod[1] != 255 || p.colourMod[2] != 255,
+                   p.alphaMod != 255,
+                   {p.colourMod[0], p.colourMod[1], p.colourMod[2]},
+                   p.alphaMod};
+  for (int j = 0; j < h; ++j) {
+    const int ty = ys[j];
+    const RowRun& run = cell.runs[ty];
+    const uint32_t* row = cell.Row(ty);
+    uint32_t* out = target + static_cast<size_t>(top + j) * targetPitch + left;
+    // Only the pixels showing the row's run can change; a copy without
+    // blending puts the clear texel on the others.
+    int first = 0, last = 0;
+    PixelsOfRun(xs, w, p.flipX, run.from, run.to, &first, &last);
+    if (p.blend == BlitBlend::None) {
+      std::fill(out, out + first, cell.clear);
+      std::fill(out + last, out + w, cell.clear);
+      if (first >= last) continue;
       if (inOrder) {
-        std::copy(row + xs[0], row + xs[0] + w, out);
+        std::copy(row + (xs[first] - run.from), row + (xs[first] - run.from) + (last - first),
+                  out + first);
       } else {
-        for (int i = 0; i < w; ++i) out[i] = row[xs[i]];
+        for (int i = first; i < last; ++i) out[i] = row[xs[i] - run.from];
       }
+      continue;
     }
-  } else if (p.blend == BlitBlend::Blend && !Modulated(p) && unscaledBlit) {
-    for (int j = 0; j < h; ++j) {
-      const uint32_t* row = texels + static_cast<size_t>(ys[j]) * texelPitch;
-      uint32_t* out = target + static_cast<size_t>(top + j) * targetPitch + left;
+    if (first >= last) continue;
+    if (p.blend == BlitBlend::Blend && !Modulated(p) && unscaledBlit) {
       // Texels in order along the row are read straight from the picture.
       if (inOrder) {
-        AlphaBlendRow<false>(row + xs[0], nullptr, out, w);
+        AlphaBlendRow<false>(row + (xs[first] - run.from), nullptr, 0, out + first, last - first);
       } else {
-        AlphaBlendRow<true>(row, xs, out, w);
+        AlphaBlendRow<true>(row, xs + first, run.from, out + first, last - first);
       }
-    }
-  } else {
-    const Generic op{p.blend == BlitBlend::Add,
-                     p.colourMod[0] != 255 || p.colourMod[1] != 255 || p.colourMod[2] != 255,
-                     p.alphaMod != 255,
-                     {p.colourMod[0], p.colourMod[1], p.colourMod[2]},
-                     p.alphaMod};
-    for (int j = 0; j < h; ++j) {
-      GenericRow(texels + static_cast<size_t>(ys[j]) * texelPitch, xs,
-                 target + static_cast<size_t>(top + j) * targetPitch + left, w, op);
+    } else {
+      GenericRow(row, xs + first, run.from, out + first, last - first, op);
     }
   }
 }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/cell_texels.h"
+
 namespace kit::internal {
 
 enum class BlitBlend : uint8_t { None, Blend, Add };
@@ -63,9 +65,8 @@ struct Generic {
 // left to SDL.
 bool OwnBlitterDraws(const BlitPiece& piece);
 
-// Texels and target as 0xAARRGGBB words; pitches in words.
-void BlitTo(const uint32_t* texels, int texelPitch, const BlitPiece& piece, uint32_t* target,
-            int targetPitch);
+// Target as 0xAARRGGBB words, its pitch in words.
+void BlitTo(const CellTexels& cell, const BlitPiece& piece, uint32_t* target, int targetPitch);
 
 }  // namespace kit::internal
 
@@ -82,8 +83,10 @@ struct BlitTriangle {
   BlitBlend blend = BlitBlend::Blend;
 };
 
-// Texels as 0xAARRGGBB words, texelPitch in words (the picture's width).
-void FillTriangle(const uint32_t* texels, int texelPitch, int texelRows, BlitTriangle triangle,
-                  uint32_t* target, int targetPitch);
+// The triangle's texel coordinates are those of the picture with one extra
+// column and row, copies of its last ones, as the kit's textures have them
+// for SDL's own fill.
+void FillTriangle(const CellTexels& cell, BlitTriangle triangle, uint32_t* target,
+                  int targetPitch);
 
 }  // namespace kit::internal

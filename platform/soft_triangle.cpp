@@ -55,8 +55,7 @@ struct Stepper {
 
 }  // namespace
 
-void FillTriangle(const uint32_t* texels, int texelPitch, int texelRows, BlitTriangle t,
-                  uint32_t* target, int targetPitch) {
+void FillTriangle(const CellTexels& cell, BlitTriangle t, uint32_t* target, int targetPitch) {
   SDL_Point d[3], s[3];
   for (int i = 0; i < 3; ++i) {
     d[i] = SDL_Point{t.corner[i].x * (1 << FP_BITS), t.corner[i].y * (1 << FP_BITS)};
@@ -144,10 +143,10 @@ void FillTriangle(const uint32_t* texels, int texelPitch, int texelRows, BlitTri
       uint32_t* out = target + static_cast<size_t>(y) * targetPitch + left;
       for (int64_t k = first; k <= last; ++k) {
         // SDL would read past the picture for corners on its far edge; the
-        // kit stays inside.
-        const int64_t tx = std::clamp<int64_t>(sx.q, 0, texelPitch - 1);
-        const int64_t ty = std::clamp<int64_t>(sy.q, 0, texelRows - 1);
-        const uint32_t texel = texels[static_cast<size_t>(ty) * texelPitch + tx];
+        // kit stays inside. The extra column and row are the last ones.
+        const int64_t tx = std::clamp<int64_t>(sx.q, 0, cell.width - 1);
+        const int64_t ty = std::clamp<int64_t>(sy.q, 0, cell.height - 1);
+        const uint32_t texel = cell.At(static_cast<int>(tx), static_cast<int>(ty));
         if (t.blend != BlitBlend::None) {
           out[k] = generic(texel, out[k]);
         } else if (colourMod || alphaMod) {

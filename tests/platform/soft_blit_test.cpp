@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -35,15 +36,45 @@ uint32_t RandomTexel(std::mt19937& rng) {
   }
 }
 
+// A random picture as sprite cells look: random texels, and rows whose
+// ends (or all of them) are one clear texel, which the kit leaves out of
+// the runs it keeps. Returned with the extra column and row SDL's texture
+// gets (copies of the last ones), `tw + 1` texels a row.
+std::vector<uint32_t> RandomPicture(std::mt19937& rng, int tw, int th) {
+  std::vector<uint32_t> texels(static_cast<size_t>(tw + 1) * (th + 1));
+  const uint32_t clear = rng() & 0xFFFFFF;
+  for (int y = 0; y < th; ++y) {
+    uint32_t* row = texels.data() + static_cast<size_t>(y) * (tw + 1);
+    for (int x = 0; x < tw; ++x) row[x] = RandomTexel(rng);
+    const int kind = static_cast<int>(rng() % 4);
+    const int left = kind == 0 ? 0 : static_cast<int>(rng() % (tw + 1));
+    const int right = kind == 0 ? 0 : static_cast<int>(rng() % (tw + 1 - left));
+    for (int x = 0; x < (kind == 3 ? tw : left); ++x) row[x] = clear;
+    for (int x = tw - right; x < tw; ++x) row[x] = clear;
+    row[tw] = row[tw - 1];
+  }
+  std::copy_n(texels.data() + static_cast<size_t>(th - 1) * (tw + 1), tw + 1,
+              texels.data() + static_cast<size_t>(th) * (tw + 1));
+  return texels;
+}
+
+// The runs the kit keeps of the picture (without its extra column and row).
+struct Kept {
+  kit::internal::TexelStore store;
+  std::vector<kit::internal::CellTexels> cells;
+  Kept(const std::vector<uint32_t>& texels, int tw, int th) {
+    EXPECT_TRUE(kit::internal::KeepRows(texels.data(), tw + 1, {{0, 0, tw, th}}, &store, &cells));
+  }
+  const kit::internal::CellTexels& cell() const { return cells[0]; }
+};
+
 TEST(SoftBlitTest, EveryPixelAsSdlsSoftwareRendererDrawsIt) {
   ASSERT_EQ(SDL_Init(0), 0);
   std::mt19937 rng(20261212);
   int drawn = 0;
   for (int round = 0; round < 4000; ++round) {
-    // A picture as the kit keeps it: one extra column and row.
     const int tw = 1 + static_cast<int>(rng() % 90), th = 1 + static_cast<int>(rng() % 70);
-    std::vector<uint32_t> texels(static_cast<size_t>(tw + 1) * (th + 1));
-    for (uint32_t& t : texels) t = RandomTexel(rng);
+    const std::vector<uint32_t> texels = RandomPicture(rng, tw, th);
     BlitPiece p;
     p.src.x = static_cast<int>(rng() % tw);
     p.src.y = static_cast<int>(rng() % th);
@@ -97,7 +128,7 @@ TEST(SoftBlitTest, EveryPixelAsSdlsSoftwareRendererDrawsIt) {
     }
     SDL_RenderFlush(sdl.renderer);
     SDL_DestroyTexture(texture);
-    kit::internal::BlitTo(texels.data(), tw + 1, p, own.pixels(), own.pitch());
+    kit::internal::BlitTo(Kept(texels, tw, th).cell(), p, own.pixels(), own.pitch());
 
     int differing = 0;
     for (int i = 0; i < W * H; ++i)
@@ -128,8 +159,7 @@ TEST(SoftBlitTest, EveryTrianglePixelAsSdlsSoftwareRendererFillsIt) {
   std::mt19937 rng(77);
   for (int round = 0; round < 3000; ++round) {
     const int tw = 1 + static_cast<int>(rng() % 60), th = 1 + static_cast<int>(rng() % 50);
-    std::vector<uint32_t> texels(static_cast<size_t>(tw + 1) * (th + 1));
-    for (uint32_t& t : texels) t = RandomTexel(rng);
+    const std::vector<uint32_t> texels = RandomPicture(rng, tw, th);
     kit::internal::BlitTriangle tri;
     SDL_Vertex vertices[3];
     for (int i = 0; i < 3; ++i) {
@@ -183,7 +213,7 @@ TEST(SoftBlitTest, EveryTrianglePixelAsSdlsSoftwareRendererFillsIt) {
     SDL_RenderGeometry(sdl.renderer, texture, vertices, 3, nullptr, 0);
     SDL_RenderFlush(sdl.renderer);
     SDL_DestroyTexture(texture);
-    kit::internal::FillTriangle(texels.data(), tw + 1, th + 1, tri, own.pixels(), own.pitch());
+    kit::internal::FillTriangle(Kept(texels, tw, th).cell(), tri, own.pixels(), own.pitch());
 
     int differing = 0;
     for (int i = 0; i < W * H; ++i)
