@@ -73,8 +73,9 @@ class Picture {
   // Waits for the picture if it is still decoding; false when it draws
   // nothing (released, or its body did not decode).
   bool Open() {
-    // The opaque copy of a picture is SDL's to make and draw.
-    if (!opaque_) texels_ = ImageTexels(graph_, &width_, &height_);
+    // The opaque copy of a picture is SDL's to make and draw; a picture
+    // that is opaque already is its own copy.
+    if (!opaque_ || ImageOpaque(graph_)) texels_ = ImageTexels(graph_, &width_, &height_);
     return texels_ || Texture();
   }
   int width() const { return width_; }
