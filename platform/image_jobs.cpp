@@ -86,6 +86,7 @@ bool CellOpaque(const DecodedImage& picture, const CellRect& cell) {
 }
 
 void WorkerLoop() {
+  ImageScratch scratch;
   std::unique_lock<std::mutex> hold(gPool.lock);
   for (;;) {
     gPool.work.wait(hold, [] { return gPool.stopping || !gPool.queue.empty(); });
@@ -101,26 +102,49 @@ void WorkerLoop() {
     SetState(job.get(), JobState::Running);
     ++gPool.running;
     hold.unlock();
-    RunImageJob(job.get());
+    RunImageJob(job.get(), &scratch);
     hold.lock();
     --gPool.running;
     SetState(job.get(), JobState::Finished);
     gPool.done.notify_all();
+    if (gPool.queue.empty()) {
+      // The load is over: its decoding memory goes back to the system.
+      hold.unlock();
+      scratch = ImageScratch{};
+      hold.lock();
+    }
   }
 }
 
 }  // namespace
 
-void RunImageJob(ImageJob* job) {
+void RunImageJob(ImageJob* job, ImageScratch* scratch) {
   job->ok = false;
-  if (job->picture.pixels.empty() &&
-      !DecodeImage(job->image.data(), static_cast<int>(job->image.size()), &job->picture))
-    return;
-  job->image.Reset();
   DecodedImage& picture = job->picture;
+  GreyImage levels;
+  // The scratch memory goes back to the scratch however the job ends.
+  const bool borrowPixels = scratch && job->keepRows && picture.pixels.empty();
+  struct GiveBack {
+    ImageScratch* scratch;
+    bool pixels;
+    DecodedImage& picture;
+    GreyImage& levels;
+    ~GiveBack() {
+      if (!scratch) return;
+      if (pixels) scratch->pixels = std::move(picture.pixels);
+      scratch->levels = std::move(levels.levels);
+    }
+  } giveBack{scratch, borrowPixels, picture, levels};
+  if (borrowPixels) picture.pixels = std::move(scratch->pixels);
+  if (scratch) levels.levels = std::move(scratch->levels);
+  if (!borrowPixels && !picture.pixels.empty()) {
+    // A BMP decoded at creation.
+  } else if (!DecodeImage(job->image.data(), static_cast<int>(job->image.size()), &picture)) {
+    return;
+  }
+  job->image.Reset();
   // The body must hold the picture its header announced.
   if (picture.width != job->width || picture.height != job->height) return;
-  GreyImage levels;
   if (job->hasMask) {
     if (!DecodeGreyLevels(job->mask.data(), static_cast<int>(job->mask.size()), &levels)) return;
     job->mask.Reset();
@@ -136,7 +160,7 @@ void RunImageJob(ImageJob* job) {
     if (!KeepRows(picture.pixels.data(), picture.width, job->cells, store.get(), &job->cellTexels))
       return;
     job->store = std::move(store);
-    picture.pixels.Reset();
+    if (!borrowPixels) picture.pixels.Reset();
   }
   job->ok = true;
 }

@@ -68,9 +68,18 @@ struct ImageJob {
   int cellsWaiting = 0;  // cells neither uploaded nor released
 };
 
+// A worker's decoding memory, handed from job to job while a load lasts so
+// that a load of many pictures does not map and unmap memory for each (the
+// other threads' page faults wait while memory is unmapped).
+struct ImageScratch {
+  PixelMemory<uint32_t> pixels;  // a picture whose cells keep only their runs
+  PixelMemory<uint8_t> levels;   // a mask
+};
+
 // Decodes, checks the size against the header, merges mask and key into
-// the final pixels in one pass and notes which cells are opaque.
-void RunImageJob(ImageJob* job);
+// the final pixels in one pass and notes which cells are opaque. With a
+// scratch, decodes into its memory where the job lets go of the picture.
+void RunImageJob(ImageJob* job, ImageScratch* scratch = nullptr);
 
 // The workers. count 0 means none: jobs then run on the thread that queues
 // them, inside QueueImageJob.

@@ -26,8 +26,14 @@ class PixelMemory {
   ~PixelMemory() { Reset(); }
 
   // count elements of unspecified content; false (and empty) when the
-  // system has no memory for them.
+  // system has no memory for them. Memory already held is used again when
+  // it is large enough, so a buffer passed from picture to picture asks the
+  // system for nothing new.
   bool Allocate(size_t count) {
+    if (count <= capacity_ && data_) {
+      size_ = count;
+      return true;
+    }
     Reset();
     if (count == 0) return true;
     // Not populated up front: filling the pages in one go holds the
@@ -37,13 +43,13 @@ class PixelMemory {
                    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) return false;
     data_ = static_cast<T*>(p);
-    size_ = count;
+    size_ = capacity_ = count;
     return true;
   }
   void Reset() {
-    if (data_) munmap(data_, size_ * sizeof(T));
+    if (data_) munmap(data_, capacity_ * sizeof(T));
     data_ = nullptr;
-    size_ = 0;
+    size_ = capacity_ = 0;
   }
 
   T* data() { return data_; }
@@ -59,9 +65,11 @@ class PixelMemory {
   void Swap(PixelMemory& other) {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
   }
   T* data_ = nullptr;
   size_t size_ = 0;
+  size_t capacity_ = 0;
 };
 
 }  // namespace kit::internal
