@@ -1,5 +1,6 @@
 // Creating images from encoded bytes: the three formats, masks, the colour
 // key, cutting sheets into cells, the creation state, and bad bytes.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -75,6 +76,38 @@ TEST_F(ImagesTest, EachFormatDecodesWithAndWithoutMask) {
     }
     EXPECT_EQ(DrawnTexel(masked, 3, 0, 4, 2), GREY) << f.name << ": mask black";
     EXPECT_NE(DrawnTexel(masked, 0, 0, 4, 2), GREY) << f.name << ": mask white";
+  }
+}
+
+// The kit keeps of a picture only each row's texels between its first and
+// last visible one; a draw without transparency still shows the key colour
+// all around the figure, also stretched and mirrored.
+TEST_F(ImagesTest, OpaqueDrawsShowTheKeyColourAroundTheFigure) {
+  kit::SetColorKey(0, 255, 0);
+  Picture figure = Solid(6, 4, GREEN);
+  figure.at(2, 1) = RED;
+  figure.at(3, 1) = BLUE;
+  figure.at(1, 2) = WHITE;
+  figure.at(3, 2) = RED;  // key green between two texels of the figure
+  const int handle = MakeImage(figure);
+  ASSERT_GT(handle, 0);
+  struct Case {
+    int x1, y1, x2, y2;
+  } cases[] = {{0, 0, 6, 4}, {0, 0, 12, 8}, {12, 0, 0, 8}};
+  for (const Case& c : cases) {
+    kit::ClearDrawTarget();
+    kit::DrawExtendGraph(c.x1, c.y1, c.x2, c.y2, handle, 0);
+    const std::vector<uint32_t> screen = kit::testing::ReadBackBuffer();
+    ASSERT_FALSE(screen.empty());
+    const int width = std::abs(c.x2 - c.x1), scale = width / 6;
+    for (int y = 0; y < 4 * scale; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int tx = c.x2 < c.x1 ? 5 - x / scale : x / scale;
+        EXPECT_EQ(Pixel(screen, x, y) & 0xFFFFFF, figure.at(tx, y / scale) & 0xFFFFFF)
+            << "pixel " << x << "," << y << " of " << c.x1 << "," << c.y1 << " " << c.x2 << ","
+            << c.y2;
+      }
+    }
   }
 }
 
