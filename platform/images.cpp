@@ -1,10 +1,12 @@
 // Image handles: creation from encoded bytes (one image, or the cells of a
 // sheet), the creation state, release, queries and the textures behind a
-// handle. Each cell is an image of its own with its own texture.
+// handle. Each cell is an image of its own: with its own texture, or on the
+// software path with its runs of texels, which the kit's blitter reads (a
+// texture is then made only for the draws SDL makes).
 //
 // A creation checks what decides its result (the headers, the sizes, the
 // cells) and gives its handles at once; the bodies are decoded by worker
-// threads. Finished pictures become textures on the main thread, a few at a
+// threads. Finished pictures are taken over on the main thread, a few at a
 // time while the frame loop waits, or at once when one is drawn.
 #include <malloc.h>
 
@@ -125,7 +127,8 @@ int ReleaseEverything() {
 // The texture of one cell. SDL's software triangles map the texture's far
 // edge onto the centre of its last texel; one extra column and row (copies
 // of the last ones) let the picture's own edge fall on a texel edge. Copies
-// to rectangles never read the extra texels.
+// to rectangles never read the extra texels. The rows come from the decoded
+// picture (`first`, `pitchPixels` apart) or from a cell's runs.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const uint32_t* first, int pitchPixels, int w,
                          int h, const internal::CellTexels* cell = nullptr) {
   const bool padded = internal::GetVideo().software;
@@ -150,9 +153,11 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const uint32_t* first, int pitc
       if (cell) internal::ExpandCell(*cell, out, outPitch);
       for (int y = 0; y < th; ++y) {
         uint32_t* row = out + static_cast<size_t>(y) * outPitch;
-        if (y == h) std::memcpy(row, row - outPitch, static_cast<size_t>(w) * 4);
-        else if (!cell) std::memcpy(row, first + static_cast<size_t>(y) * pitchPixels,
-                                    static_cast<size_t>(w) * 4);
+        if (y == h) {
+          std::memcpy(row, row - outPitch, static_cast<size_t>(w) * 4);
+        } else if (!cell) {
+          std::memcpy(row, first + static_cast<size_t>(y) * pitchPixels, static_cast<size_t>(w) * 4);
+        }
         row[w] = row[w - 1];
       }
       SDL_UnlockTexture(texture);
