@@ -25,7 +25,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,15 +58,6 @@ double ProcessCpuMs() {
   getrusage(RUSAGE_SELF, &usage);
   return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-}
-
-long StatusKiB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-  }
-  return 0;
 }
 
 int Pending() { return kit::testing::PendingImageCount ? kit::testing::PendingImageCount() : 0; }
@@ -152,7 +142,7 @@ void MeasureLoads(bool allFrames, bool threadedKit, int threads) {
   }
   if (cpuAtReady < 0) cpuAtReady = ProcessCpuMs();
   const double otherThreadsCpu = (ProcessCpuMs() - cpuStart) - (ThreadCpuMs() - mainCpuStart);
-  const long peakKiB = StatusKiB("VmHWM:");
+  const long peakKiB = bench::StatusKiB("VmHWM:");
 
   std::printf("kit: %s\n", threadedKit ? "decoding on worker threads" : "decoding in the creation call");
   if (threadedKit)
@@ -227,7 +217,7 @@ class Masher {
 // One pass of the game's main loop with player 0's keyboard bits and
 // joypad 2's bits: the pump (it puts decoded pictures on the renderer), then
 // the frame, 17 ms after the last one.
-void Frame(int keys = 0, int pad2 = 0) {
+void Step(int keys = 0, int pad2 = 0) {
   kit::testing::SetKeyboardBits(keys);
   kit::testing::SetJoypadBits(2, pad2);
   kit::PumpWindowMessages();
@@ -236,18 +226,18 @@ void Frame(int keys = 0, int pad2 = 0) {
 }
 
 void Idle(int frames) {
-  for (int i = 0; i < frames; ++i) Frame();
+  for (int i = 0; i < frames; ++i) Step();
 }
 
 // A press and its release.
 void Tap(int keys, int pad2 = 0) {
-  Frame(keys, pad2);
-  Frame();
+  Step(keys, pad2);
+  Step();
 }
 
 // Idle frames until the game is in `scene`; false if it is not after `limit`.
 bool IdleUntil(int32_t scene, int limit) {
-  for (int i = 0; i < limit && gScene != scene; ++i) Frame();
+  for (int i = 0; i < limit && gScene != scene; ++i) Step();
   return gScene == scene;
 }
 
@@ -257,7 +247,7 @@ bool TitleToSelect() {
   Idle(2);  // a confirm still held from the select scene must be let go first
   Tap(kit::PAD_LEFT);   // the first item (the cursor stops at the ends)
   Tap(kit::PAD_RIGHT);  // the two-player item
-  Frame(kConfirm);
+  Step(kConfirm);
   return IdleUntil(SCENE_SELECT, 60);
 }
 
@@ -283,7 +273,7 @@ int FightToTheEnd(Masher& p0, Masher& p1) {
   int frames = 0;
   for (; frames < kBattleFrameLimit && gScene == SCENE_BATTLE; ++frames) {
     const bool fighting = gKoTimer == 0;
-    Frame(fighting ? p0.Next() : 0, fighting ? p1.Next() : 0);
+    Step(fighting ? p0.Next() : 0, fighting ? p1.Next() : 0);
   }
   return gScene == SCENE_SELECT ? frames : -1;
 }
@@ -303,7 +293,7 @@ struct TitleMemory {
 
 TitleMemory SettleAtTitle() {
   Idle(60);
-  return {StatusKiB("VmRSS:"), StatusKiB("VmHWM:"), kit::testing::LiveImageCount()};
+  return {bench::StatusKiB("VmRSS:"), bench::StatusKiB("VmHWM:"), kit::testing::LiveImageCount()};
 }
 
 // Whole games: title, select, versus, battle to its KO, select, title, N
@@ -323,9 +313,12 @@ bool PlayBattles(int battles) {
       return false;
     }
     const int frames = FightToTheEnd(p0, p1);
+    if (frames < 0 && gScene == SCENE_BATTLE) {
+      std::printf("battle %d: still fighting after %d frames; stopped\n", b, kBattleFrameLimit);
+      return false;
+    }
     if (frames < 0) {
-      std::printf("battle %d: not back in the select scene after %d battle frames (scene %d)\n",
-                  b, kBattleFrameLimit, gScene);
+      std::printf("battle %d: ended in scene %d, not the select scene\n", b, gScene);
       return false;
     }
     if (!SelectToTitle()) {

@@ -31,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_support.h"
 #include "e2e/x_session.h"
 
 namespace {
@@ -143,16 +144,6 @@ struct Cost {
   double processPct = -1, mainPct = -1, fps = -1;
 };
 
-// A "VmRSS:"-style field of /proc/<pid>/status in KiB; -1 when absent.
-long StatusKiB(pid_t pid, const char* field) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-  }
-  return -1;
-}
-
 Cost Sample(pid_t pid, TraceReader& trace, double seconds) {
   const std::string proc = "/proc/" + std::to_string(pid);
   const double hz = static_cast<double>(sysconf(_SC_CLK_TCK));
@@ -228,7 +219,7 @@ void Measure(XSession& x, Program& p, const std::string& data, int starts, doubl
   x.Focus(window);
   SleepMs(1500);
   p.title = Sample(run.pid, *run.trace, seconds);
-  p.titleResidentKiB = StatusKiB(run.pid, "VmRSS:");
+  p.titleResidentKiB = bench::StatusKiB("VmRSS:", run.pid);
   KeepShot(x, window, shots, p.name + "-title");
 
   // Against the CPU: player 0 takes arkel in its first style, the CPU's
@@ -243,7 +234,7 @@ void Measure(XSession& x, Program& p, const std::string& data, int starts, doubl
   KeepShot(x, window, shots, p.name + "-battle");
   p.battle = Sample(run.pid, *run.trace, seconds);
   KeepShot(x, window, shots, p.name + "-battle-end");
-  p.peakKiB = StatusKiB(run.pid, "VmHWM:");
+  p.peakKiB = bench::StatusKiB("VmHWM:", run.pid);
   End(x, run);
 }
 
