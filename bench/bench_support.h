@@ -1,5 +1,5 @@
 // What the benchmarks share: the stand-in data set generated next to the
-// build, the process's resident memory, and percentiles of timings.
+// build, the resident memory of this process or another, and percentiles of timings.
 #pragma once
 
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +21,18 @@ inline double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0.0;
   std::sort(v.begin(), v.end());
   return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
+// A size field of a process's status file ("VmRSS:", "VmHWM:") in KiB: this
+// process's, or the one with the given id; -1 when it cannot be read.
+inline long StatusKiB(const char* field, pid_t pid = 0) {
+  std::ifstream status(pid == 0 ? std::string("/proc/self/status")
+                                : "/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+  }
+  return -1;
 }
 
 inline long ResidentKiB() {

@@ -20,6 +20,7 @@
 #include "platform/kit.h"
 #include "platform/testing.h"
 #include "sound/encoders.h"
+#include "bench_support.h"
 
 using sound_fixtures::Bytes;
 
@@ -57,16 +58,8 @@ const Bytes& VersusMusic() {
   return file;
 }
 
-long StatusKiB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
-  }
-  return 0;
-}
-long ResidentKiB() { return StatusKiB("VmRSS:"); }
-long PeakResidentKiB() { return StatusKiB("VmHWM:"); }
+long ResidentKiB() { return bench::StatusKiB("VmRSS:"); }
+long PeakResidentKiB() { return bench::StatusKiB("VmHWM:"); }
 // Lets the peak resident size start again from the current one.
 void ResetPeakResident() {
   std::ofstream("/proc/self/clear_refs") << "5";

@@ -4,8 +4,13 @@
 // first frames. Reports every frame's main-thread time, the main-thread
 // time spent between frames (uploads), when every picture was ready, the
 // CPU time of the whole process over the run, and the peak resident size.
-// With --battles N it then plays N whole battles on a manual clock and
-// reports the resident size in the select scene after each.
+//
+// With --battles N it plays whole games instead, on a manual clock: from the
+// title into the select scene, the versus scene and a battle between two
+// mashing players to its KO, back to the select scene and cancelled back to
+// the title, N times. It reports the resident size at the title after each
+// battle against the one at the first title visit, the peak resident size
+// and the live image count.
 //
 // Usage: versus_load_bench [--threads N] [--battles N] [--all-frames] [data-dir]
 //
@@ -14,12 +19,12 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +32,7 @@
 #include "app/input.h"
 #include "app/settings.h"
 #include "app/shell.h"
+#include "battle/battle_state.h"
 #include "battle/fighter.h"
 #include "platform/kit.h"
 #include "platform/testing.h"
@@ -52,15 +58,6 @@ double ProcessCpuMs() {
   getrusage(RUSAGE_SELF, &usage);
   return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-}
-
-long StatusKiB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-  }
-  return 0;
 }
 
 int Pending() { return kit::testing::PendingImageCount ? kit::testing::PendingImageCount() : 0; }
@@ -97,41 +94,9 @@ struct Frame {
   int pending;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  int threads = -1, battles = 0;
-  bool allFrames = false;
-  std::filesystem::path data;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
-      threads = std::atoi(argv[++i]);
-    } else if (std::strcmp(argv[i], "--battles") == 0 && i + 1 < argc) {
-      battles = std::atoi(argv[++i]);
-    } else if (std::strcmp(argv[i], "--all-frames") == 0) {
-      allFrames = true;
-    } else {
-      data = argv[i];
-    }
-  }
-  const bool generated = data.empty();
-  if (generated) data = bench::GenerateStandinData(argv[0], "versus_load_bench");
-  const bool threadedKit = kit::testing::SetImageDecodeThreads != nullptr;
-  if (threadedKit && threads >= 0) kit::testing::SetImageDecodeThreads(threads);
-
-  kit::testing::UseHeadless(true);
-  kit::testing::SetFileRoot(data.string());
-  kit::SetScreenMode(640, 480, 32, -1);
-  if (kit::InitializeKit() == -1) return 1;
-  kit::SetColorKey(0, 255, 0);
-  ReadButtonMasks();
-  kit::SetDrawTarget(kit::DRAW_TARGET_BACK);
-  gScene = SCENE_TITLE;
-  InitSceneData();
-  LoadSceneImages();
-  LoadSceneSounds();
-  gLastFrameTime = kit::timeGetTime() - 17;
-
+// The title-to-select switch and the versus scene's loads on the real
+// clock, up to the battle's first frames, and what they cost.
+void MeasureLoads(bool allFrames, bool threadedKit, int threads) {
   const std::vector<std::pair<int, int>> script = Script();
   std::vector<Frame> frames;
   int versusFrames = 0, battleFrames = 0;
@@ -177,7 +142,7 @@ int main(int argc, char** argv) {
   }
   if (cpuAtReady < 0) cpuAtReady = ProcessCpuMs();
   const double otherThreadsCpu = (ProcessCpuMs() - cpuStart) - (ThreadCpuMs() - mainCpuStart);
-  const long peakKiB = StatusKiB("VmHWM:");
+  const long peakKiB = bench::StatusKiB("VmHWM:");
 
   std::printf("kit: %s\n", threadedKit ? "decoding on worker threads" : "decoding in the creation call");
   if (threadedKit)
@@ -217,57 +182,209 @@ int main(int argc, char** argv) {
               otherThreadsCpu);
   std::printf("peak resident size                %8ld KiB\n", peakKiB);
 
-  if (battles > 0) {
-    // Whole battles, fast: a manual clock, two mashing players.
-    kit::testing::UseManualClock(kit::timeGetTime());
-    std::mt19937 rng(7);
-    int bits0 = 0, bits1 = 0, hold = 0;
-    long firstVisit = 0;
-    for (int b = 0; b <= battles; ++b) {
-      // In the select scene: both pick and confirm; then the battle to its end.
-      for (int i = 0; i < 40000; ++i) {
-        if (gScene == SCENE_SELECT) {
-          if (b > 0 || firstVisit == 0) {
-            if (firstVisit == 0 && b == 0) firstVisit = bench::ResidentKiB();
-          }
-          const int k = (i % 2 == 0) ? kConfirm : 0;
-          bits0 = k;
-          bits1 = k;
-        } else if (gScene == SCENE_BATTLE && hold-- <= 0) {
-          bits0 = static_cast<int>(rng() % 0x400);
-          bits1 = static_cast<int>(rng() % 0x400);
-          hold = static_cast<int>(rng() % 8);
-        } else if (gScene == SCENE_VERSUS) {
-          bits0 = bits1 = 0;
-        }
-        kit::testing::SetKeyboardBits(bits0);
-        kit::testing::SetJoypadBits(2, bits1);
-        kit::testing::AdvanceClock(17);
-        RunFrame();
-        kit::PumpWindowMessages();
-        if (b == battles && gScene == SCENE_BATTLE) break;
-        static int lastScene = -1;
-        if (lastScene == SCENE_BATTLE && gScene == SCENE_SELECT) {
-          lastScene = gScene;
-          break;
-        }
-        lastScene = gScene;
-      }
-      if (b == battles) break;
-      // Back in the select scene after the battle; let the pump settle.
-      for (int i = 0; i < 60; ++i) {
-        kit::testing::SetKeyboardBits(0);
-        kit::testing::SetJoypadBits(2, 0);
-        kit::testing::AdvanceClock(17);
-        RunFrame();
-        kit::PumpWindowMessages();
-      }
-      std::printf("after battle %d: scene %d, resident %ld KiB (first select visit %ld KiB), peak %ld KiB\n",
-                  b + 1, gScene, bench::ResidentKiB(), firstVisit, StatusKiB("VmHWM:"));
+}
+
+// ---- Whole games on a manual clock -------------------------------------------
+
+constexpr int kBack = kit::PadButtonBit(2);
+constexpr int kBattleFrameLimit = 30000;
+
+// A player who mashes: a random direction and button set, held for a few
+// frames, from a fixed seed so that every run plays the same battles.
+class Masher {
+ public:
+  explicit Masher(uint32_t seed) : rng_(seed) {}
+  int Next() {
+    if (hold_-- > 0) return bits_;
+    static constexpr int kDirections[] = {
+        0, kit::PAD_LEFT, kit::PAD_RIGHT, kit::PAD_UP, kit::PAD_DOWN,
+        kit::PAD_DOWN | kit::PAD_LEFT, kit::PAD_DOWN | kit::PAD_RIGHT,
+        kit::PAD_UP | kit::PAD_LEFT, kit::PAD_UP | kit::PAD_RIGHT};
+    bits_ = kDirections[rng_() % 9];
+    const int buttons = static_cast<int>(rng_() % 64);  // buttons 1..6 at random
+    for (int b = 0; b < 6; ++b)
+      if (buttons & (1 << b)) bits_ |= kit::PadButtonBit(b + 1);
+    hold_ = static_cast<int>(rng_() % 8);
+    return bits_;
+  }
+
+ private:
+  std::mt19937 rng_;
+  int bits_ = 0;
+  int hold_ = 0;
+};
+
+// One pass of the game's main loop with player 0's keyboard bits and
+// joypad 2's bits: the pump (it puts decoded pictures on the renderer), then
+// the frame, 17 ms after the last one.
+void Step(int keys = 0, int pad2 = 0) {
+  kit::testing::SetKeyboardBits(keys);
+  kit::testing::SetJoypadBits(2, pad2);
+  kit::PumpWindowMessages();
+  kit::testing::AdvanceClock(17);
+  RunFrame();
+}
+
+void Idle(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+// A press and its release.
+void Tap(int keys, int pad2 = 0) {
+  Step(keys, pad2);
+  Step();
+}
+
+// Idle frames until the game is in `scene`; false if it is not after `limit`.
+bool IdleUntil(int32_t scene, int limit) {
+  for (int i = 0; i < limit && gScene != scene; ++i) Step();
+  return gScene == scene;
+}
+
+// From the title, wherever its cursor was left, to the two-player item and
+// into the select scene.
+bool TitleToSelect() {
+  Idle(2);  // a confirm still held from the select scene must be let go first
+  Tap(kit::PAD_LEFT);   // the first item (the cursor stops at the ends)
+  Tap(kit::PAD_RIGHT);  // the two-player item
+  Step(kConfirm);
+  return IdleUntil(SCENE_SELECT, 60);
+}
+
+// Both cursors from wherever they were left onto their characters, player 0
+// arkel and player 1 mirun; both confirm character and style. Then the
+// versus scene, into the battle.
+bool SelectToBattle() {
+  Tap(kit::PAD_LEFT, kit::PAD_RIGHT);  // each to its side of the grid
+  for (int i = 0; i < 3; ++i) Tap(kit::PAD_UP, kit::PAD_UP);  // both to the top slot
+  Tap(kit::PAD_DOWN, kit::PAD_DOWN);  // arkel, second slot on the left
+  Tap(0, kit::PAD_DOWN);              // mirun, third slot on the right
+  Tap(kConfirm, kConfirm);            // the characters
+  Tap(kConfirm, kConfirm);            // the styles
+  return IdleUntil(SCENE_BATTLE, 400);
+}
+
+// Two mashers until the battle is decided and the game is back in the
+// select scene. They let go when the KO sequence starts: the select scene's
+// first frame runs in the battle's last one, and a held back button would
+// cancel it. Gives the battle frames played, or -1 when the battle was still
+// going after kBattleFrameLimit frames or ended anywhere but the select scene.
+int FightToTheEnd(Masher& p0, Masher& p1) {
+  int frames = 0;
+  for (; frames < kBattleFrameLimit && gScene == SCENE_BATTLE; ++frames) {
+    const bool fighting = gKoTimer == 0;
+    Step(fighting ? p0.Next() : 0, fighting ? p1.Next() : 0);
+  }
+  return gScene == SCENE_SELECT ? frames : -1;
+}
+
+// The back button in the select scene: the scene fades to the title.
+bool SelectToTitle() {
+  Idle(2);
+  Tap(kBack);
+  return IdleUntil(SCENE_TITLE, 60);
+}
+
+// What the process holds at the title, after it has settled.
+struct TitleMemory {
+  long residentKiB, peakKiB;
+  int liveImages;
+};
+
+TitleMemory SettleAtTitle() {
+  Idle(60);
+  return {bench::StatusKiB("VmRSS:"), bench::StatusKiB("VmHWM:"), kit::testing::LiveImageCount()};
+}
+
+// Whole games: title, select, versus, battle to its KO, select, title, N
+// times; the resident size at the title after each battle against the one
+// at the first title visit. False when a game got stuck on the way.
+bool PlayBattles(int battles) {
+  constexpr long kGoalKiB = 20 * 1024;
+  const TitleMemory first = SettleAtTitle();
+  std::printf("first title visit: resident %ld KiB, peak %ld KiB, live images %d\n",
+              first.residentKiB, first.peakKiB, first.liveImages);
+  Masher p0(12345), p1(67890);
+  long largestGrowth = 0;
+  for (int b = 1; b <= battles; ++b) {
+    if (!TitleToSelect() || !SelectToBattle()) {
+      std::printf("battle %d: stuck on the way from the title into the battle (scene %d)\n", b,
+                  gScene);
+      return false;
     }
+    const int frames = FightToTheEnd(p0, p1);
+    if (frames < 0 && gScene == SCENE_BATTLE) {
+      std::printf("battle %d: still fighting after %d frames; stopped\n", b, kBattleFrameLimit);
+      return false;
+    }
+    if (frames < 0) {
+      std::printf("battle %d: ended in scene %d, not the select scene\n", b, gScene);
+      return false;
+    }
+    if (!SelectToTitle()) {
+      std::printf("battle %d: the select scene did not go back to the title\n", b);
+      return false;
+    }
+    const TitleMemory m = SettleAtTitle();
+    const long growth = m.residentKiB - first.residentKiB;
+    largestGrowth = std::max(largestGrowth, growth);
+    std::printf("battle %d: %5d frames; at the title after it: resident %ld KiB (%+ld KiB), "
+                "peak %ld KiB, live images %d\n",
+                b, frames, m.residentKiB, growth, m.peakKiB, m.liveImages);
+  }
+  std::printf("largest growth at the title over the first visit: %ld KiB (%s 20 MB)\n",
+              largestGrowth, largestGrowth <= kGoalKiB ? "within" : "over");
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int threads = -1, battles = 0;
+  bool allFrames = false;
+  std::filesystem::path data;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
+      threads = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--battles") == 0 && i + 1 < argc) {
+      battles = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--all-frames") == 0) {
+      allFrames = true;
+    } else {
+      data = argv[i];
+    }
+  }
+  const bool generated = data.empty();
+  if (generated) data = bench::GenerateStandinData(argv[0], "versus_load_bench");
+  const bool threadedKit = kit::testing::SetImageDecodeThreads != nullptr;
+  if (threadedKit && threads >= 0) kit::testing::SetImageDecodeThreads(threads);
+
+  kit::testing::UseHeadless(true);
+  if (battles > 0) {
+    // The game's clock moves 17 ms a frame, never waiting.
+    kit::testing::UseManualClock(1000);
+    kit::testing::EnableFrameWait(false);
+  }
+  kit::testing::SetFileRoot(data.string());
+  kit::SetScreenMode(640, 480, 32, -1);
+  if (kit::InitializeKit() == -1) return 1;
+  kit::SetColorKey(0, 255, 0);
+  ReadButtonMasks();
+  kit::SetDrawTarget(kit::DRAW_TARGET_BACK);
+  gScene = SCENE_TITLE;
+  InitSceneData();
+  LoadSceneImages();
+  LoadSceneSounds();
+  gLastFrameTime = kit::timeGetTime() - 17;
+
+  bool ok = true;
+  if (battles > 0) {
+    ok = PlayBattles(battles);
+  } else {
+    MeasureLoads(allFrames, threadedKit, threads);
   }
 
   kit::ShutdownKit();
   if (generated) std::filesystem::remove_all(data);
-  return 0;
+  return ok ? 0 : 1;
 }

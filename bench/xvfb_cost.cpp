@@ -1,7 +1,9 @@
 // What the real game costs in a real X server without a GPU (Xvfb): the
 // start-up to the first presented frame, then the CPU of the whole process
 // and of its main thread and the frame rate, in the idle title and in a
-// battle against the CPU reached by key presses. Each program given runs in
+// battle against the CPU reached by key presses, and the game's resident size
+// in the idle title and at its peak (read just before the game is stopped
+// after the battle). Each program given runs in
 // the same X server one after the other, so old and new builds compare side
 // by side. The game's DORUMEKU_TRACE lines give the times of its first
 // present and of its frame starts; a build without them still gets its CPU
@@ -29,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_support.h"
 #include "e2e/x_session.h"
 
 namespace {
@@ -165,6 +168,7 @@ struct Program {
   std::vector<double> startups;
   std::string path;
   Cost title, battle;
+  long titleResidentKiB = -1, peakKiB = -1;
 };
 
 // One run of the game: start-up, idle title, or the way into a battle.
@@ -215,6 +219,7 @@ void Measure(XSession& x, Program& p, const std::string& data, int starts, doubl
   x.Focus(window);
   SleepMs(1500);
   p.title = Sample(run.pid, *run.trace, seconds);
+  p.titleResidentKiB = bench::StatusKiB("VmRSS:", run.pid);
   KeepShot(x, window, shots, p.name + "-title");
 
   // Against the CPU: player 0 takes arkel in its first style, the CPU's
@@ -229,6 +234,7 @@ void Measure(XSession& x, Program& p, const std::string& data, int starts, doubl
   KeepShot(x, window, shots, p.name + "-battle");
   p.battle = Sample(run.pid, *run.trace, seconds);
   KeepShot(x, window, shots, p.name + "-battle-end");
+  p.peakKiB = bench::StatusKiB("VmHWM:", run.pid);
   End(x, run);
 }
 
@@ -238,6 +244,8 @@ std::string Pct(double v) {
   std::snprintf(buf, sizeof buf, "%.1f", v);
   return buf;
 }
+
+std::string MiB(long kib) { return Pct(kib < 0 ? -1 : kib / 1024.0); }
 
 }  // namespace
 
@@ -290,18 +298,21 @@ int main(int argc, char** argv) {
   }
   if (!madeData.empty()) fs::remove_all(madeData);
 
-  std::printf("%-12s %-32s %9s %18s %6s %19s %6s\n", "program", "present path", "start ms",
-              "title CPU % (main)", "fps", "battle CPU % (main)", "fps");
+  std::printf("%-12s %-32s %9s %18s %6s %19s %6s %9s %8s\n", "program", "present path",
+              "start ms", "title CPU % (main)", "fps", "battle CPU % (main)", "fps", "title RSS",
+              "peak RSS");
   for (const Program& p : programs) {
     char startup[32] = "-";
     if (!p.startups.empty()) std::snprintf(startup, sizeof startup, "%.0f", Median(p.startups));
-    std::printf("%-12s %-32s %9s %10s (%5s) %6s %11s (%5s) %6s\n", p.name.c_str(),
+    std::printf("%-12s %-32s %9s %10s (%5s) %6s %11s (%5s) %6s %9s %8s\n", p.name.c_str(),
                 p.path.empty() ? "(no trace)" : p.path.c_str(), startup,
                 Pct(p.title.processPct).c_str(), Pct(p.title.mainPct).c_str(),
                 Pct(p.title.fps).c_str(), Pct(p.battle.processPct).c_str(),
-                Pct(p.battle.mainPct).c_str(), Pct(p.battle.fps).c_str());
+                Pct(p.battle.mainPct).c_str(), Pct(p.battle.fps).c_str(),
+                MiB(p.titleResidentKiB).c_str(), MiB(p.peakKiB).c_str());
   }
   std::printf("start-up: median of %d, launch to the first present; CPU over %.0f s, %% of a core\n",
               starts, seconds);
+  std::printf("resident sizes in MiB: VmRSS in the idle title, VmHWM after the battle\n");
   return 0;
 }
