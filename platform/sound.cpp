@@ -60,6 +60,16 @@ void EnsureWorkers() {
   StartSoundWorkers(wanted);
 }
 
+// Decodes a sound's body on the calling thread, before the mixer knows it.
+bool DecodeHere(SoundDecoder& decoder, SoundPcm& pcm) {
+  PcmOutput out(pcm.storage);
+  if (!decoder.Decode(out)) return false;
+  pcm.samples = pcm.storage.data();
+  pcm.frames = pcm.storage.size() / static_cast<size_t>(gMixChannels);
+  pcm.complete = true;
+  return true;
+}
+
 // Waits for the decode of a live sound, so tests see it whole.
 void WaitForDecode(const SoundSlot& s) {
   if (s.job) WaitForSoundJob(s.job);
@@ -114,12 +124,8 @@ int CreateSoundFromFileData(const void* fileBytes, int size) {
   if (decoder && DecodeThreadsWanted() == 0) {
     // Without workers the body is decoded here, and one that does not
     // decode gives -1.
-    PcmOutput out(pcm->storage);
-    accepted = decoder->Decode(out);
+    accepted = DecodeHere(*decoder, *pcm);
     decoder.reset();
-    pcm->samples = pcm->storage.data();
-    pcm->frames = pcm->storage.size() / static_cast<size_t>(gMixChannels);
-    pcm->complete = true;
   }
   int handle = -1;
   if (accepted) {
@@ -174,9 +180,10 @@ int PlaySoundHandle(int sound, int mode, int fromStart) {
       s->playing = true;
       gPlayingSlots[gPlayingCount++] = static_cast<int>(s - gSoundSlots);
     }
+    const bool decoding = !s->pcm->complete;
     UnlockMixer();
     // Wanted now: its decode goes before the other sounds'.
-    if (s->job) HurrySoundJob(s->job);
+    if (decoding && s->job) HurrySoundJob(s->job);
     result = 0;
   }
   gSoundLog.push_back({sound, mode, fromStart, result});
