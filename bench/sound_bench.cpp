@@ -1,8 +1,9 @@
 // What a sound costs: the load of the battle music (3 minutes of Ogg Vorbis)
-// and the versus music (30 s of MP3), which are decoded in full inside the
-// frame that creates them, with the memory the decoded PCM holds; the open
-// alone, which is all a streaming design would do at load; and the mixer's
-// cost per second of audio with many voices playing at once.
+// and the versus music (30 s of MP3): the creation call on the game's thread
+// (which reads the header; the decoding worker decodes the body), the time
+// until the worker has decoded it all, and the memory the decoded PCM
+// holds; the open alone, which is all a streaming design would do at load;
+// and the mixer's cost per second of audio with many voices playing at once.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <vorbis/vorbisfile.h>
@@ -68,7 +69,7 @@ void ResetPeakResident() {
 void LoadMusic(benchmark::State& state, const Bytes& (*file)()) {
   const Bytes& bytes = file();
   kit::detail::ResetAudio();
-  double held = 0, resident = 0, peak = 0, seconds = 0, loadMs = 0;
+  double held = 0, resident = 0, peak = 0, seconds = 0, loadMs = 0, decodedMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     malloc_trim(0);
@@ -80,9 +81,11 @@ void LoadMusic(benchmark::State& state, const Bytes& (*file)()) {
     loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     if (sound == -1) state.SkipWithError("the music did not decode");
+    // Waits for the worker's decode.
+    int frames = kit::testing::SoundFrames(sound);
+    decodedMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     resident = static_cast<double>(ResidentKiB() - before) / 1024;
     peak = static_cast<double>(PeakResidentKiB() - before) / 1024;
-    int frames = kit::testing::SoundFrames(sound);
     held = frames * 4.0 / (1024 * 1024);
     seconds = static_cast<double>(frames) / kit::testing::MixRate();
     kit::ReleaseAllSounds(0);
@@ -93,8 +96,9 @@ void LoadMusic(benchmark::State& state, const Bytes& (*file)()) {
   state.counters["held_MiB"] = held;
   state.counters["rss_delta_MiB"] = resident;
   state.counters["rss_peak_delta_MiB"] = peak;
-  state.counters["decode_ms_per_audio_s"] =
+  state.counters["create_ms_per_audio_s"] =
       loadMs / (seconds * static_cast<double>(state.iterations()));
+  state.counters["decoded_after_ms"] = decodedMs / static_cast<double>(state.iterations());
 }
 BENCHMARK_CAPTURE(LoadMusic, ogg_3min, BattleMusic)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(LoadMusic, mp3_30s, VersusMusic)->Unit(benchmark::kMillisecond)->Iterations(5);

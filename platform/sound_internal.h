@@ -1,11 +1,14 @@
-// What the sound table and the mixer share. The table is written by the game's
-// thread; the mixer runs on SDL's audio thread. Every field the mixer touches
-// (`playing`, `loop`, `position` and the playing list) changes only while the
-// mixer is locked.
+// What the sound table, the mixer and the sound decoding worker share. The
+// table is written by the game's thread; the mixer runs on SDL's audio
+// thread; the worker publishes decoded samples as it goes. Every field the
+// mixer touches (a slot's `pcm`, `playing`, `loop`, `position`, what a
+// SoundPcm publishes, and the playing list) changes only while the mixer
+// is locked.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kit::detail {
@@ -13,9 +16,25 @@ namespace kit::detail {
 // Far above the 74 sounds a battle holds at once.
 constexpr int kSoundSlots = 1024;
 
-struct SoundSlot {
-  std::vector<int16_t> pcm;  // interleaved, at the mixer's rate and channels
+struct SoundJob;
+
+// One sound's samples: interleaved, at the mixer's rate and channels. While
+// its decode runs, `frames` grows as pieces are published; the mixer plays
+// only those. `complete` says `frames` is the sound's whole length (0 when
+// its body did not decode).
+struct SoundPcm {
+  // ---- Under the mixer lock ------------------------------------------------
+  const int16_t* samples = nullptr;
   size_t frames = 0;
+  bool complete = false;
+  // ---- The storage: written only by the decode until it is complete ----
+  std::vector<int16_t> storage;
+};
+
+struct SoundSlot {
+  std::shared_ptr<SoundPcm> pcm;  // set while live
+  // The decode, while one was queued for the sound (game's thread only).
+  std::shared_ptr<SoundJob> job;
   size_t position = 0;  // next frame to play
   uint32_t generation = 0;
   bool live = false;
@@ -33,8 +52,8 @@ extern int gPlayingCount;
 extern int gMixRate;
 extern int gMixChannels;
 
-// Held while the game's thread changes what the mixer reads. Without an open
-// device there is no other thread and these do nothing.
+// Held while the game's thread or the decoding worker changes what the
+// mixer reads, and by the mixer while it mixes.
 void LockMixer();
 void UnlockMixer();
 
@@ -47,5 +66,7 @@ void ReleaseEverySound();
 int CountLiveSounds();
 // Back to no logs.
 void ClearSoundLogs();
+// Back to the game's decoding worker (tests may have asked for others).
+void ResetSoundDecoding();
 
 }  // namespace kit::detail

@@ -1,14 +1,19 @@
 // The mixer and the audio device. Sounds are already in the device's format,
 // so mixing is a sum: every playing sound at full volume, added up in 32 bits
 // and clipped once to int16. (SDL_MixAudioFormat clips after every voice, so
-// loud voices that cancel each other would come out wrong.)
+// loud voices that cancel each other would come out wrong.) A sound still
+// being decoded plays only the frames published so far.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "platform/audio_internal.h"
 #include "platform/sound_internal.h"
+#include "platform/sound_jobs.h"
 #include "platform/testing.h"
 
 namespace kit::detail {
@@ -27,41 +32,48 @@ constexpr int kMaxChannels = 8;
 
 SDL_AudioDeviceID gDevice = 0;
 bool gAudioSubsystemOurs = false;
+// The mixer lock: the device's callback, the game's thread and the
+// decoding worker all take it, device or not.
+std::mutex gMixerLock;
 
 void AudioCallback(void*, Uint8* stream, int bytes) {
-  // SDL holds the device lock around this call.
   int frameBytes = gMixChannels * static_cast<int>(sizeof(int16_t));
+  std::lock_guard<std::mutex> hold(gMixerLock);
   MixPlayingSounds(reinterpret_cast<int16_t*>(stream), bytes / frameBytes);
 }
 
 // Adds `frames` frames of one sound into the accumulator, wrapping a looped
-// sound to its first frame right after its last one.
+// sound to its first frame right after its last one. A sound whose decode
+// has not reached its position waits there, silent; it wraps or ends only
+// once it is complete.
 void AddSound(SoundSlot& s, int32_t* acc, int frames, int channels) {
+  const SoundPcm& pcm = *s.pcm;
   int done = 0;
   while (done < frames && s.playing) {
-    size_t take = std::min(static_cast<size_t>(frames - done), s.frames - s.position);
-    const int16_t* src = s.pcm.data() + s.position * static_cast<size_t>(channels);
-    int32_t* dst = acc + static_cast<size_t>(done) * static_cast<size_t>(channels);
-    size_t samples = take * static_cast<size_t>(channels);
-    for (size_t i = 0; i < samples; ++i) dst[i] += src[i];
+    size_t available = pcm.frames > s.position ? pcm.frames - s.position : 0;
+    size_t take = std::min(static_cast<size_t>(frames - done), available);
+    if (take > 0) {
+      const int16_t* src = pcm.samples + s.position * static_cast<size_t>(channels);
+      int32_t* dst = acc + static_cast<size_t>(done) * static_cast<size_t>(channels);
+      size_t samples = take * static_cast<size_t>(channels);
+      for (size_t i = 0; i < samples; ++i) dst[i] += src[i];
+    }
     s.position += take;
     done += static_cast<int>(take);
-    if (s.position >= s.frames) {
+    if (s.position >= pcm.frames) {
+      if (!pcm.complete) return;
       s.position = 0;
-      if (!s.loop) s.playing = false;
+      // A sound whose body did not decode has no frame to loop over.
+      if (!s.loop || pcm.frames == 0) s.playing = false;
     }
   }
 }
 
 }  // namespace
 
-void LockMixer() {
-  if (gDevice) SDL_LockAudioDevice(gDevice);
-}
+void LockMixer() { gMixerLock.lock(); }
 
-void UnlockMixer() {
-  if (gDevice) SDL_UnlockAudioDevice(gDevice);
-}
+void UnlockMixer() { gMixerLock.unlock(); }
 
 void MixPlayingSounds(int16_t* out, int frames) {
   static int32_t acc[kChunkFrames * kMaxChannels];
@@ -126,6 +138,8 @@ void StopAudio() {
     gDevice = 0;
   }
   ReleaseEverySound();
+  // Released decodes stop after their current piece; this waits for them.
+  StopSoundWorkers();
   if (gAudioSubsystemOurs) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   gAudioSubsystemOurs = false;
   gMixRate = kDefaultRate;
@@ -134,6 +148,7 @@ void StopAudio() {
 void ResetAudio() {
   StopAudio();
   ClearSoundLogs();
+  ResetSoundDecoding();
 }
 
 }  // namespace kit::detail
@@ -145,6 +160,15 @@ int MixChannels() { return detail::gMixChannels; }
 
 void MixFrames(int16_t* out, int frames) {
   if (!out || frames <= 0) return;
+  // Tests hear every playing sound whole, however far its decode has got.
+  std::vector<std::shared_ptr<detail::SoundJob>> decoding;
+  detail::LockMixer();
+  for (int i = 0; i < detail::gPlayingCount; ++i) {
+    const detail::SoundSlot& s = detail::gSoundSlots[detail::gPlayingSlots[i]];
+    if (s.job) decoding.push_back(s.job);
+  }
+  detail::UnlockMixer();
+  for (const auto& job : decoding) detail::WaitForSoundJob(job);
   detail::LockMixer();
   detail::MixPlayingSounds(out, frames);
   detail::UnlockMixer();

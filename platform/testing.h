@@ -172,10 +172,16 @@ const std::vector<SoundEvent>& SoundEventLog();
 // Number of sound handles created and not released.
 int LiveSoundCount();
 // Length of a sound in frames at MixRate(), and the next frame it plays;
-// -1 for an invalid handle.
+// -1 for an invalid handle. These, IsSoundPlaying and MixFrames wait for the
+// decode of the sounds they look at, so they see them whole.
 int SoundFrames(int handle);
 int SoundPosition(int handle);
 bool IsSoundPlaying(int handle);
+// Threads that decode created sounds: 0 decodes each one inside its
+// creation call (a body that does not decode then gives -1, not a sound
+// that plays nothing); -1 (the default, also after ResetKit) the game's one
+// decoding worker.
+void SetSoundDecodeThreads(int count);
 // The device format the mixer produces (also without a device).
 int MixRate();
 int MixChannels();

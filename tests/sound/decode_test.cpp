@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/kit.h"
+#include "platform/sound_decode.h"
 #include "platform/testing.h"
 #include "sound/fixtures.h"
 
@@ -235,12 +236,16 @@ TEST_F(SoundTest, UndecodableBytesGiveMinusOne) {
 }
 
 // Damaged copies of good files either decode or give -1; never a crash (the
-// sanitizer build runs this too).
+// sanitizer build runs this too). Decoded on the worker, a damaged file
+// whose header opens gives what the decode inside the call gives, sample for
+// sample, or, when its body turns out not to decode, a sound that plays
+// nothing.
 TEST_F(SoundTest, DamagedFilesNeverCrash) {
   std::vector<int16_t> pcm = Tone(22050, 1, 0.3, kFreqs);
   const Bytes good[] = {MakeWav(pcm, 22050, 1, 16), EncodeOgg(pcm, 22050, 1),
                         EncodeMp3(pcm, 22050, 1)};
   std::mt19937 random(11);
+  int bodiesThatFailed = 0;
   for (const Bytes& file : good) {
     for (int round = 0; round < 150; ++round) {
       Bytes damaged = file;
@@ -249,13 +254,32 @@ TEST_F(SoundTest, DamagedFilesNeverCrash) {
         damaged[random() % damaged.size()] = static_cast<uint8_t>(random());
       }
       if (random() % 3 == 0) damaged.resize(random() % damaged.size() + 1);
+      std::vector<int16_t> inTheCall;
+      bool decodes = kit::detail::DecodeSound(damaged.data(), damaged.size(), kt::MixRate(),
+                                              kt::MixChannels(), inTheCall, nullptr);
       int handle = kit::CreateSoundFromFileData(damaged.data(), static_cast<int>(damaged.size()));
-      if (handle != -1) {
-        EXPECT_GT(kt::SoundFrames(handle), 0);
+      if (handle == -1) {
+        EXPECT_FALSE(decodes) << "round " << round;
+        continue;
       }
+      SCOPED_TRACE(testing::Message() << "round " << round);
+      int frames = kt::SoundFrames(handle);
+      ASSERT_EQ(frames, static_cast<int>(inTheCall.size() / 2));
+      if (!decodes) ++bodiesThatFailed;
+      std::vector<int16_t> out = PlayAndMix(handle, kit::PLAY_LOOP, frames + 10);
+      EXPECT_EQ(kt::IsSoundPlaying(handle), decodes);
+      for (int i = 0; i < frames; ++i) {
+        ASSERT_EQ(out[2 * i], inTheCall[2 * i]) << "frame " << i;
+        ASSERT_EQ(out[2 * i + 1], inTheCall[2 * i + 1]) << "frame " << i;
+      }
+      for (int i = 2 * frames; i < static_cast<int>(out.size()); ++i) {
+        ASSERT_EQ(out[i], decodes ? inTheCall[i - 2 * frames] : 0) << "sample " << i;
+      }
+      kit::ReleaseAllSounds(0);
     }
-    kit::ReleaseAllSounds(0);
   }
+  // The damage hits bodies as well as headers.
+  EXPECT_GT(bodiesThatFailed, 0);
 }
 
 }  // namespace
