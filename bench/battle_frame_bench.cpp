@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3000;
 
   kit::testing::UseHeadless(true);
+  kit::testing::KeepLogs(false);  // as the game runs
   // Pictures decoded in their creation calls: the frames timed here are the
   // battle's own, not waits for pictures still decoding (the versus scene's
   // frames cover those in the game; versus_load_bench measures them).

@@ -27,6 +27,7 @@ double Run(const std::filesystem::path& data, int frames, bool draw, int* battle
   namespace kt = kit::testing;
   kt::ResetKit();
   kt::UseHeadless(true);
+  kt::KeepLogs(false);  // as the game runs
   kt::UseManualClock(1000);
   kt::SkipDrawing(!draw);
   kt::SetFileRoot(data.string());

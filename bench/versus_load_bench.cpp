@@ -41,6 +41,7 @@
 namespace kit::testing {
 void SetImageDecodeThreads(int count) __attribute__((weak));
 int PendingImageCount() __attribute__((weak));
+void KeepLogs(bool on) __attribute__((weak));
 }  // namespace kit::testing
 
 namespace {
@@ -360,6 +361,8 @@ int main(int argc, char** argv) {
   if (threadedKit && threads >= 0) kit::testing::SetImageDecodeThreads(threads);
 
   kit::testing::UseHeadless(true);
+  // As the game runs: without the kit's test logs (older kits always keep them).
+  if (kit::testing::KeepLogs) kit::testing::KeepLogs(false);
   if (battles > 0) {
     // The game's clock moves 17 ms a frame, never waiting.
     kit::testing::UseManualClock(1000);

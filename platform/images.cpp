@@ -460,8 +460,9 @@ int CreateGraphFromImageData(const void* image, int imageSize, const void* alpha
   std::vector<int> handles;
   int result = Create(image, imageSize, alphaImage, alphaSize, 1, 1, 1, 0, 0, true, &handles);
   if (result == 0) result = handles[0];
-  internal::LogImage({testing::ImageEvent::Create, imageSize, alphaImage ? alphaSize : 0,
-                      internal::Fnv1a(image, imageSize), 1, result});
+  if (internal::LogsKept())
+    internal::LogImage({testing::ImageEvent::Create, imageSize, alphaImage ? alphaSize : 0,
+                        internal::Fnv1a(image, imageSize), 1, result});
   return result;
 }
 
@@ -475,8 +476,9 @@ int CreateDivGraphsFromImageData(const void* image, int imageSize, int count, in
   if (result == 0) {
     for (size_t k = 0; k < made.size(); ++k) handles[k] = made[k];
   }
-  internal::LogImage({testing::ImageEvent::CreateDiv, imageSize, alphaImage ? alphaSize : 0,
-                      internal::Fnv1a(image, imageSize), count, result});
+  if (internal::LogsKept())
+    internal::LogImage({testing::ImageEvent::CreateDiv, imageSize, alphaImage ? alphaSize : 0,
+                        internal::Fnv1a(image, imageSize), count, result});
   return result;
 }
 

@@ -178,6 +178,9 @@ void ResetCrt();
 
 // ---- Test logs (testing.cpp) -------------------------------------------------------
 
+// Off in the game's own program (see KeepLogs).
+bool LogsKept();
+void KeepLogs(bool on);
 void LogCall(const std::string& text);
 bool DrawLogEnabled();
 void LogDraw(const testing::DrawCall& call);

@@ -70,6 +70,14 @@ bool DecodeHere(SoundDecoder& decoder, SoundPcm& pcm) {
   return true;
 }
 
+// A creation's entry in the sound event log, while the kit keeps its logs.
+void LogCreation(const uint8_t* bytes, size_t length, int size, SoundFormat format, int handle) {
+  if (!internal::LogsKept()) return;
+  gSoundEvents.push_back({testing::SoundEvent::Create, size,
+                          internal::Fnv1a(bytes, static_cast<int>(length)),
+                          static_cast<char>(format), handle});
+}
+
 // Waits for the decode of a live sound, so tests see it whole.
 void WaitForDecode(const SoundSlot& s) {
   if (s.job) WaitForSoundJob(s.job);
@@ -134,9 +142,7 @@ int CreateSoundFromFileData(const void* fileBytes, int size) {
       // The kit ends the program itself when its sound table overflows; a
       // test that stopped the exit gets -1 and a kit shut down.
       internal::ExitAfterOverflow();
-      gSoundEvents.push_back({testing::SoundEvent::Create, size,
-                              internal::Fnv1a(bytes, static_cast<int>(length)),
-                              static_cast<char>(format), -1});
+      LogCreation(bytes, length, size, format, -1);
       return -1;
     }
     std::shared_ptr<SoundJob> job;
@@ -162,8 +168,7 @@ int CreateSoundFromFileData(const void* fileBytes, int size) {
       QueueSoundJob(job);
     }
   }
-  gSoundEvents.push_back({testing::SoundEvent::Create, size, internal::Fnv1a(bytes, static_cast<int>(length)),
-                          static_cast<char>(format), handle});
+  LogCreation(bytes, length, size, format, handle);
   return handle;
 }
 
@@ -186,13 +191,14 @@ int PlaySoundHandle(int sound, int mode, int fromStart) {
     if (decoding && s->job) HurrySoundJob(s->job);
     result = 0;
   }
-  gSoundLog.push_back({sound, mode, fromStart, result});
+  if (internal::LogsKept()) gSoundLog.push_back({sound, mode, fromStart, result});
   return result;
 }
 
 int ReleaseAllSounds(int) {
   detail::ReleaseEverySound();
-  detail::gSoundEvents.push_back({testing::SoundEvent::ReleaseAll, 0, 0, 0, 0});
+  if (internal::LogsKept())
+    detail::gSoundEvents.push_back({testing::SoundEvent::ReleaseAll, 0, 0, 0, 0});
   return 0;
 }
 

@@ -12,6 +12,7 @@ namespace kit {
 namespace {
 
 struct Hooks {
+  bool logsKept = true;
   std::vector<std::string> calls;
   bool drawLogOn = false;
   std::vector<testing::DrawCall> draws;
@@ -28,13 +29,21 @@ Hooks gHooks;
 
 namespace internal {
 
-void LogCall(const std::string& text) { gHooks.calls.push_back(text); }
+bool LogsKept() { return gHooks.logsKept; }
+void KeepLogs(bool on) { gHooks.logsKept = on; }
+void LogCall(const std::string& text) {
+  if (gHooks.logsKept) gHooks.calls.push_back(text);
+}
 bool DrawLogEnabled() { return gHooks.drawLogOn; }
 void LogDraw(const testing::DrawCall& call) {
   if (gHooks.drawLogOn) gHooks.draws.push_back(call);
 }
-void LogImage(const testing::ImageEvent& event) { gHooks.images.push_back(event); }
-void LogFileOpen(const testing::FileOpen& open) { gHooks.files.push_back(open); }
+void LogImage(const testing::ImageEvent& event) {
+  if (gHooks.logsKept) gHooks.images.push_back(event);
+}
+void LogFileOpen(const testing::FileOpen& open) {
+  if (gHooks.logsKept) gHooks.files.push_back(open);
+}
 
 bool TakeInitializeFault() {
   bool fault = gHooks.failInitialize;
@@ -91,6 +100,7 @@ void SetExitFunction(void (*exitFunction)(int)) { gHooks.exitFunction = exitFunc
 void RequestWindowClose() { gHooks.closeRequested = true; }
 
 void EnableDrawLog(bool on) { gHooks.drawLogOn = on; }
+void KeepLogs(bool on) { internal::KeepLogs(on); }
 const std::vector<DrawCall>& DrawLog() { return gHooks.draws; }
 void ClearDrawLog() { gHooks.draws.clear(); }
 

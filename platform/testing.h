@@ -23,6 +23,10 @@ void UseHeadless(bool on);
 void SetFileRoot(const std::string& dir);
 // Makes the next InitializeKit fail as if no display could be opened.
 void FailNextInitialize();
+// Whether the kit keeps its logs of calls, images, files and sounds (on
+// from the start and after ResetKit). The game itself runs without them:
+// they grow with every call and hash every file loaded.
+void KeepLogs(bool on);
 // The function that ends the program when the kit's tables overflow
 // (default: std::exit). A test's function may return; the kit is then shut
 // down and the creation that overflowed gives -1.

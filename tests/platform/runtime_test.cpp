@@ -1,5 +1,7 @@
 // The clock, the pump's wait before a due frame, and the C runtime
 // stand-ins.
+#include <cstdio>
+
 #include "fixtures.h"
 #include "platform/kit_internal.h"
 
@@ -139,6 +141,53 @@ TEST(RuntimeTest, TimeCanBeFixed) {
   EXPECT_EQ(kit::time(&out), 424242);
   EXPECT_EQ(out, 424242);
   kit::testing::ResetKit();
+}
+
+}  // namespace
+}  // namespace kit_test
+
+namespace kit_test {
+namespace {
+
+// The game's own program runs without the kit's logs, which would grow all
+// session long and hash every file it loads; tests have them from the start
+// and again after a reset.
+class LogsTest : public KitTest {
+ protected:
+  // One call of each kind the logs record.
+  void CallEachKind() {
+    kit::SetDrawTarget(kit::DRAW_TARGET_BACK);
+    MakeImage(Solid(2, 2, RED));
+    std::FILE* file = kit::fopen("no such file.dat", "rb");
+    if (file) std::fclose(file);
+    kit::PlaySoundHandle(12345, 1, 1);
+    kit::ReleaseAllSounds(0);
+  }
+  static size_t Entries() {
+    namespace kt = kit::testing;
+    return kt::CallLog().size() + kt::ImageLog().size() + kt::FileLog().size() +
+           kt::SoundLog().size() + kt::SoundEventLog().size();
+  }
+};
+
+TEST_F(LogsTest, KeptForTestsAndNotForTheGame) {
+  CallEachKind();
+  EXPECT_GE(Entries(), 5u);
+
+  kit::testing::ResetKit();
+  kit::testing::UseHeadless(true);
+  kit::testing::KeepLogs(false);
+  ASSERT_EQ(kit::InitializeKit(), 0);
+  const size_t before = Entries();
+  CallEachKind();
+  EXPECT_EQ(Entries(), before);
+
+  kit::testing::ResetKit();
+  EXPECT_EQ(Entries(), 0u);
+  kit::testing::UseHeadless(true);
+  ASSERT_EQ(kit::InitializeKit(), 0);
+  CallEachKind();
+  EXPECT_GE(Entries(), 5u) << "a reset keeps the logs again";
 }
 
 }  // namespace
