@@ -1,6 +1,8 @@
 // Keeping and expanding the runs of texels of picture cells.
 #include "platform/cell_texels.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 
 namespace kit::internal {
@@ -22,11 +24,35 @@ uint32_t ClearTexel(const uint32_t* first, int pitch, const CellRect& cell, bool
   return 0;
 }
 
-// The row's run: from its first to its last texel other than `clear`.
+// Mask of the four texels at p that differ from `clear` (bit i: texel i).
+inline int Differing(const uint32_t* p, __m128i clear) {
+  const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return ~_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(texels, clear))) & 0xF;
+}
+
+// The row's run: from its first to its last texel other than `clear`,
+// looked for four texels at a time from both ends.
 RowRun RunOf(const uint32_t* row, int width, uint32_t clear, bool any) {
   if (!any) return RowRun{0, 0, static_cast<uint16_t>(width)};
+  const __m128i wide = _mm_set1_epi32(static_cast<int>(clear));
   int from = 0, to = width;
+  while (to - from >= 4) {
+    const int bits = Differing(row + from, wide);
+    if (bits) {
+      from += __builtin_ctz(static_cast<unsigned>(bits));
+      break;
+    }
+    from += 4;
+  }
   while (from < to && row[from] == clear) ++from;
+  while (to - from >= 4) {
+    const int bits = Differing(row + to - 4, wide);
+    if (bits) {
+      to -= __builtin_clz(static_cast<unsigned>(bits)) - 28;
+      break;
+    }
+    to -= 4;
+  }
   while (to > from && row[to - 1] == clear) --to;
   if (from == to) return RowRun{};
   return RowRun{0, static_cast<uint16_t>(from), static_cast<uint16_t>(to)};

@@ -64,14 +64,19 @@ void SetState(const ImageJob* job, JobState state) {
 
 // Alpha from the mask's level, or the file's alpha while the alpha flag was
 // on, else opaque; then the colour key (exact RGB) makes a texel clear.
+// One loop per source of alpha, each simple enough to run four or more
+// texels at a time.
 void Compose(uint32_t* pixels, size_t count, const uint8_t* levels, const ImageJob& job) {
   const uint32_t key = job.keySet ? job.key : 0xFFFFFFFFu;  // never matches a 24-bit colour
-  for (size_t i = 0; i < count; ++i) {
-    const uint32_t p = pixels[i];
-    const uint32_t rgb = p & 0x00FFFFFF;
-    uint32_t alpha = levels ? levels[i] : job.alphaFlag ? p >> 24 : 0xFF;
-    if (rgb == key) alpha = 0;
-    pixels[i] = rgb | (alpha << 24);
+  auto keyed = [key](uint32_t rgb, uint32_t alpha) { return rgb | (rgb == key ? 0u : alpha); };
+  if (levels) {
+    for (size_t i = 0; i < count; ++i)
+      pixels[i] = keyed(pixels[i] & 0x00FFFFFF, uint32_t{levels[i]} << 24);
+  } else if (job.alphaFlag) {
+    for (size_t i = 0; i < count; ++i)
+      pixels[i] = keyed(pixels[i] & 0x00FFFFFF, pixels[i] & 0xFF000000);
+  } else {
+    for (size_t i = 0; i < count; ++i) pixels[i] = keyed(pixels[i] & 0x00FFFFFF, 0xFF000000);
   }
 }
 
