@@ -106,11 +106,15 @@ void MeasureLoads(bool allFrames, bool threadedKit, int threads) {
   Clock::time_point versusStart{};
   int pendingAtBattle = -1;
   size_t polled = 0;
-  double mainCpuStart = ThreadCpuMs(), loadFrameCpu = 0, gapCpuTotal = 0;
+  double mainCpuStart = ThreadCpuMs(), loadFrameCpu = 0, gapCpuTotal = 0, uploadGapCpu = 0;
   while (battleFrames < 20) {
+    // Pictures wait for the main thread only while some are pending; the
+    // pump's CPU then counts as loading work, otherwise as pacing.
+    const bool uploading = Pending() > 0;
     const double c0 = ThreadCpuMs();
     if (kit::PumpWindowMessages() != 0) break;
     gapCpu += ThreadCpuMs() - c0;
+    if (uploading) uploadGapCpu += ThreadCpuMs() - c0;
     if (versusFrames >= 64 && readyAfterVersusMs < 0 && polled != frames.size() &&
         (polled = frames.size(), Pending() == 0)) {
       readyAfterVersusMs = std::chrono::duration<double, std::milli>(Clock::now() - versusStart).count();
@@ -180,6 +184,11 @@ void MeasureLoads(bool allFrames, bool threadedKit, int threads) {
   std::printf("process CPU, start to all ready   %8.1f ms\n", cpuAtReady - cpuStart);
   std::printf("decode CPU (load frames + gaps + other threads) %8.1f ms (%.1f + %.1f + %.1f)\n",
               loadFrameCpu + gapCpuTotal + otherThreadsCpu, loadFrameCpu, gapCpuTotal,
+              otherThreadsCpu);
+  // The same without the pump's pacing: only the gaps while pictures wait.
+  std::printf("loading CPU (load frames + gaps with pictures pending + other threads) %8.1f ms "
+              "(%.1f + %.1f + %.1f)\n",
+              loadFrameCpu + uploadGapCpu + otherThreadsCpu, loadFrameCpu, uploadGapCpu,
               otherThreadsCpu);
   std::printf("peak resident size                %8ld KiB\n", peakKiB);
 
