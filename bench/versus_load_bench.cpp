@@ -37,6 +37,7 @@
 #include "platform/kit.h"
 #include "platform/testing.h"
 #include "bench_support.h"
+#include "tests/scenes/masher.h"
 
 namespace kit::testing {
 void SetImageDecodeThreads(int count) __attribute__((weak));
@@ -63,7 +64,6 @@ double ProcessCpuMs() {
 
 int Pending() { return kit::testing::PendingImageCount ? kit::testing::PendingImageCount() : 0; }
 
-constexpr int kConfirm = kit::PadButtonBit(1);
 
 // Player 0's keys and joypad 2's bits for each frame from the title: two
 // humans, player 0 takes arkel and player 1 mirun, both ready.
@@ -191,38 +191,11 @@ void MeasureLoads(bool allFrames, bool threadedKit, int threads) {
               loadFrameCpu + uploadGapCpu + otherThreadsCpu, loadFrameCpu, uploadGapCpu,
               otherThreadsCpu);
   std::printf("peak resident size                %8ld KiB\n", peakKiB);
-
 }
 
 // ---- Whole games on a manual clock -------------------------------------------
 
-constexpr int kBack = kit::PadButtonBit(2);
 constexpr int kBattleFrameLimit = 30000;
-
-// A player who mashes: a random direction and button set, held for a few
-// frames, from a fixed seed so that every run plays the same battles.
-class Masher {
- public:
-  explicit Masher(uint32_t seed) : rng_(seed) {}
-  int Next() {
-    if (hold_-- > 0) return bits_;
-    static constexpr int kDirections[] = {
-        0, kit::PAD_LEFT, kit::PAD_RIGHT, kit::PAD_UP, kit::PAD_DOWN,
-        kit::PAD_DOWN | kit::PAD_LEFT, kit::PAD_DOWN | kit::PAD_RIGHT,
-        kit::PAD_UP | kit::PAD_LEFT, kit::PAD_UP | kit::PAD_RIGHT};
-    bits_ = kDirections[rng_() % 9];
-    const int buttons = static_cast<int>(rng_() % 64);  // buttons 1..6 at random
-    for (int b = 0; b < 6; ++b)
-      if (buttons & (1 << b)) bits_ |= kit::PadButtonBit(b + 1);
-    hold_ = static_cast<int>(rng_() % 8);
-    return bits_;
-  }
-
- private:
-  std::mt19937 rng_;
-  int bits_ = 0;
-  int hold_ = 0;
-};
 
 // One pass of the game's main loop with player 0's keyboard bits and
 // joypad 2's bits: the pump (it puts decoded pictures on the renderer), then
