@@ -16,13 +16,12 @@
 #include <jerror.h>
 // clang-format on
 
+#include "platform/png_fast.h"
+
 namespace kit::internal {
 namespace {
 
-bool SizeAllowed(int64_t width, int64_t height) {
-  return width > 0 && height > 0 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE &&
-         width * height <= MAX_IMAGE_PIXELS;
-}
+bool SizeAllowed(int64_t width, int64_t height) { return ImageSizeAllowed(width, height); }
 
 uint32_t Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   return (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | uint32_t{b};
@@ -110,6 +109,19 @@ bool DecodePngSteps(png_structp png, png_infop info, PngOutput output, int* widt
 template <typename T>
 bool DecodePng(const uint8_t* data, size_t size, PngOutput output, int* width, int* height,
                bool* grey, PixelMemory<T>* pixels) {
+  if (output != PngOutput::Header) {
+    // Plain files (nearly all of the game's) are decoded without libpng.
+    auto allocatePlain = [](void* memory, size_t count) -> void* {
+      auto* m = static_cast<PixelMemory<T>*>(memory);
+      return m->Allocate(count) ? static_cast<void*>(m->data()) : nullptr;
+    };
+    const PlainPngOutput plain =
+        output == PngOutput::Grey ? PlainPngOutput::Grey : PlainPngOutput::Argb;
+    if (sizeof(T) == (plain == PlainPngOutput::Grey ? 1 : 4) &&
+        DecodePlainPng(data, size, plain, width, height, grey, allocatePlain, pixels)) {
+      return true;
+    }
+  }
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);

@@ -12,6 +12,11 @@ namespace kit::internal {
 constexpr int MAX_IMAGE_SIDE = 16384;
 constexpr int64_t MAX_IMAGE_PIXELS = int64_t{16} * 1024 * 1024;
 
+inline bool ImageSizeAllowed(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE &&
+         width * height <= MAX_IMAGE_PIXELS;
+}
+
 struct DecodedImage {
   int width = 0;
   int height = 0;
