@@ -3,7 +3,12 @@
 // loop reads back the byte it stored a moment before and waits on it.
 #include "platform/png_rows.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kit::internal {
 namespace {
@@ -20,6 +25,62 @@ void UnfilterSub(uint8_t* __restrict row, size_t length) {
     }
   }
 }
+
+#if defined(__SSE2__)
+// Sub on 16 grey bytes at a time: a running sum inside the block in four
+// shifted adds, then the last byte of the block before added to all.
+template <>
+void UnfilterSub<1>(uint8_t* __restrict row, size_t length) {
+  __m128i carry = _mm_setzero_si128();
+  size_t i = 0;
+  for (; i + 16 <= length; i += 16) {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+    x = _mm_add_epi8(x, _mm_slli_si128(x, 1));
+    x = _mm_add_epi8(x, _mm_slli_si128(x, 2));
+    x = _mm_add_epi8(x, _mm_slli_si128(x, 4));
+    x = _mm_add_epi8(x, _mm_slli_si128(x, 8));
+    x = _mm_add_epi8(x, carry);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), x);
+    const __m128i high = _mm_unpackhi_epi8(x, x);
+    carry = _mm_shuffle_epi32(_mm_unpackhi_epi16(high, high), 0xFF);
+  }
+  uint8_t left = static_cast<uint8_t>(_mm_cvtsi128_si32(carry));
+  for (; i < length; ++i) {
+    left = static_cast<uint8_t>(row[i] + left);
+    row[i] = left;
+  }
+}
+
+// Sub on four RGB pixels (12 bytes) at a time, the same way; the four
+// bytes after them are loaded and stored back unchanged.
+template <>
+void UnfilterSub<3>(uint8_t* __restrict row, size_t length) {
+  const __m128i twelve = _mm_setr_epi32(-1, -1, -1, 0);
+  __m128i carry = _mm_setzero_si128();  // the last pixel, in all four slots
+  size_t i = 0;
+  for (; i + 16 <= length; i += 12) {
+    const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+    __m128i x = _mm_and_si128(in, twelve);
+    x = _mm_add_epi8(x, _mm_slli_si128(x, 3));
+    x = _mm_add_epi8(x, _mm_slli_si128(x, 6));
+    x = _mm_and_si128(_mm_add_epi8(x, carry), twelve);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i),
+                     _mm_or_si128(x, _mm_andnot_si128(twelve, in)));
+    const __m128i last = _mm_srli_si128(x, 9);
+    const __m128i two = _mm_or_si128(last, _mm_slli_si128(last, 3));
+    carry = _mm_or_si128(two, _mm_slli_si128(two, 6));
+  }
+  const uint32_t lastPixel = static_cast<uint32_t>(_mm_cvtsi128_si32(carry));
+  uint8_t left[3] = {static_cast<uint8_t>(lastPixel), static_cast<uint8_t>(lastPixel >> 8),
+                     static_cast<uint8_t>(lastPixel >> 16)};
+  for (; i < length; i += 3) {
+    for (int k = 0; k < 3; ++k) {
+      left[k] = static_cast<uint8_t>(row[i + k] + left[k]);
+      row[i + k] = left[k];
+    }
+  }
+}
+#endif
 
 void UnfilterUp(uint8_t* __restrict row, const uint8_t* __restrict above, size_t length) {
   for (size_t i = 0; i < length; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
@@ -102,6 +163,14 @@ bool UnfilterRow(uint8_t filter, int bytesPerPixel, uint8_t* row, const uint8_t*
 
 void RowToArgb(int bytesPerPixel, const uint8_t* __restrict row, uint32_t* __restrict out,
                size_t width) {
+  // Four bytes of a pixel read as one word; on the usual little-endian
+  // machine that word holds R in its low byte.
+  const auto word = [](const uint8_t* p) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap32(w);
+    return w;
+  };
   switch (bytesPerPixel) {
     case 1:
       for (size_t x = 0; x < width; ++x) out[x] = OPAQUE | (uint32_t{row[x]} * 0x010101u);
@@ -111,16 +180,23 @@ void RowToArgb(int bytesPerPixel, const uint8_t* __restrict row, uint32_t* __res
         out[x] = (uint32_t{row[2 * x + 1]} << 24) | (uint32_t{row[2 * x]} * 0x010101u);
       }
       break;
-    case 3:
-      for (size_t x = 0; x < width; ++x) {
+    case 3: {
+      // The word of each pixel but the last also holds the next one's red.
+      size_t x = 0;
+      for (; x + 1 < width; ++x) {
+        const uint32_t w = word(row + 3 * x);
+        out[x] = OPAQUE | ((w & 0xFF) << 16) | (w & 0xFF00) | ((w >> 16) & 0xFF);
+      }
+      if (x < width) {
         const uint8_t* p = row + 3 * x;
         out[x] = OPAQUE | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
       }
       break;
+    }
     case 4:
       for (size_t x = 0; x < width; ++x) {
-        const uint8_t* p = row + 4 * x;
-        out[x] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+        const uint32_t w = word(row + 4 * x);
+        out[x] = (w & 0xFF00FF00u) | ((w & 0xFF) << 16) | ((w >> 16) & 0xFF);
       }
       break;
     default:
