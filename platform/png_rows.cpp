@@ -9,6 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#define KIT_PNG_SSSE3 1
+#endif
 
 namespace kit::internal {
 namespace {
@@ -51,21 +55,22 @@ void UnfilterSub<1>(uint8_t* __restrict row, size_t length) {
   }
 }
 
-// Sub on four RGB pixels (12 bytes) at a time, the same way; the four
-// bytes after them are loaded and stored back unchanged.
+// Sub on four RGB pixels (12 bytes) at a time, the same way. They are
+// stored as 8 + 4 bytes: the next load starts right after them, and a load
+// overlapping a store just made would wait for that store to finish.
 template <>
 void UnfilterSub<3>(uint8_t* __restrict row, size_t length) {
   const __m128i twelve = _mm_setr_epi32(-1, -1, -1, 0);
   __m128i carry = _mm_setzero_si128();  // the last pixel, in all four slots
   size_t i = 0;
   for (; i + 16 <= length; i += 12) {
-    const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-    __m128i x = _mm_and_si128(in, twelve);
+    __m128i x = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)), twelve);
     x = _mm_add_epi8(x, _mm_slli_si128(x, 3));
     x = _mm_add_epi8(x, _mm_slli_si128(x, 6));
     x = _mm_and_si128(_mm_add_epi8(x, carry), twelve);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i),
-                     _mm_or_si128(x, _mm_andnot_si128(twelve, in)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), x);
+    const uint32_t tail = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 8)));
+    std::memcpy(row + i + 8, &tail, 4);
     const __m128i last = _mm_srli_si128(x, 9);
     const __m128i two = _mm_or_si128(last, _mm_slli_si128(last, 3));
     carry = _mm_or_si128(two, _mm_slli_si128(two, 6));
@@ -143,6 +148,26 @@ bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above, size_t length)
 
 constexpr uint32_t OPAQUE = 0xFF000000u;
 
+#if defined(KIT_PNG_SSSE3)
+// RGB to 0xAARRGGBB four pixels at a time with one byte shuffle, on the
+// processors that have it. Returns how many pixels it did: all but the
+// last few, whose 16-byte load would reach past the row.
+__attribute__((target("ssse3"))) size_t RgbToArgbShuffled(const uint8_t* row, uint32_t* out,
+                                                          size_t width) {
+  const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(OPAQUE));
+  size_t x = 0;
+  for (; 3 * x + 16 <= 3 * width; x += 4) {
+    const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                     _mm_or_si128(_mm_shuffle_epi8(in, order), opaque));
+  }
+  return x;
+}
+
+const bool kHasSsse3 = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
+#endif
+
 }  // namespace
 
 bool UnfilterRow(uint8_t filter, int bytesPerPixel, uint8_t* row, const uint8_t* above,
@@ -183,6 +208,11 @@ void RowToArgb(int bytesPerPixel, const uint8_t* __restrict row, uint32_t* __res
     case 3: {
       // The word of each pixel but the last also holds the next one's red.
       size_t x = 0;
+#if defined(KIT_PNG_SSSE3)
+      if constexpr (std::endian::native == std::endian::little) {
+        if (kHasSsse3) x = RgbToArgbShuffled(row, out, width);
+      }
+#endif
       for (; x + 1 < width; ++x) {
         const uint32_t w = word(row + 3 * x);
         out[x] = OPAQUE | ((w & 0xFF) << 16) | (w & 0xFF00) | ((w >> 16) & 0xFF);
