@@ -3,7 +3,11 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
+
 #include "image_fuzz.h"
+#include "platform/image_decode.h"
+#include "platform/png_fast.h"
 
 namespace {
 
@@ -59,6 +63,10 @@ const std::vector<Bytes>& Bases() {
       Encode(6, 3, PNG_COLOR_TYPE_PALETTE, 2, PNG_INTERLACE_NONE, true),
       Encode(3, 5, PNG_COLOR_TYPE_GRAY, 16, PNG_INTERLACE_NONE, false),
       Encode(4, 4, PNG_COLOR_TYPE_GRAY_ALPHA, 8, PNG_INTERLACE_ADAM7, false),
+      // Plain files, which the kit decodes without libpng.
+      Encode(7, 3, PNG_COLOR_TYPE_GRAY, 8, PNG_INTERLACE_NONE, false),
+      Encode(6, 4, PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_NONE, false),
+      Encode(3, 4, PNG_COLOR_TYPE_GRAY_ALPHA, 8, PNG_INTERLACE_NONE, false),
   };
   return bases;
 }
@@ -80,6 +88,34 @@ void FixChecksums(Bytes* bytes) {
   }
 }
 
+// The kit's own decoder of plain files gives libpng's result on every
+// file: the same pixels, or the same failure.
+void CompareWithLibpngAlone(const Bytes& bytes) {
+  using kit::internal::DecodedImage;
+  using kit::internal::GreyImage;
+  const int size = static_cast<int>(bytes.size());
+  DecodedImage picture[2];
+  GreyImage levels[2];
+  bool decoded[2], greyDecoded[2];
+  for (int alone = 0; alone < 2; ++alone) {
+    kit::internal::UsePlainPngPath(alone == 0);
+    decoded[alone] = kit::internal::DecodeImage(bytes.data(), size, &picture[alone]);
+    greyDecoded[alone] = kit::internal::DecodeGreyLevels(bytes.data(), size, &levels[alone]);
+  }
+  kit::internal::UsePlainPngPath(true);
+  if (decoded[0] != decoded[1] || greyDecoded[0] != greyDecoded[1]) __builtin_trap();
+  if (decoded[0] && (picture[0].width != picture[1].width || picture[0].height != picture[1].height ||
+                     !std::equal(picture[0].pixels.begin(), picture[0].pixels.end(),
+                                 picture[1].pixels.begin(), picture[1].pixels.end()))) {
+    __builtin_trap();
+  }
+  if (greyDecoded[0] && (levels[0].width != levels[1].width || levels[0].height != levels[1].height ||
+                         !std::equal(levels[0].levels.begin(), levels[0].levels.end(),
+                                     levels[1].levels.begin(), levels[1].levels.end()))) {
+    __builtin_trap();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -88,5 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Bytes bytes = image_fuzz::Candidate(data, size, kMagic, Bases());
   FixChecksums(&bytes);
   image_fuzz::Exercise(bytes);
+  if (bytes.size() <= 4096) CompareWithLibpngAlone(bytes);
   return 0;
 }
