@@ -7,53 +7,40 @@
 
 #include "image_fuzz.h"
 #include "platform/image_decode.h"
+#include "tests/png_writer.h"
 #include "platform/png_fast.h"
 
 namespace {
 
 using image_fuzz::Bytes;
 
-void Append(png_structp png, png_bytep data, size_t length) {
-  auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-void Flush(png_structp) {}
-
 Bytes Encode(int width, int height, int colorType, int bitDepth, int interlace, bool trns) {
-  Bytes out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &out, Append, Flush);
-  png_set_IHDR(png, info, width, height, bitDepth, colorType, interlace,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (colorType == PNG_COLOR_TYPE_PALETTE) {
-    png_color palette[4] = {{0, 255, 0}, {255, 0, 0}, {0, 0, 255}, {9, 9, 9}};
-    png_set_PLTE(png, info, palette, 4);
-    if (trns) {
-      png_byte alpha[2] = {0, 128};
-      png_set_tRNS(png, info, alpha, 2, nullptr);
+  return png_writer::WritePng([&](png_structp png, png_infop info) {
+    png_set_IHDR(png, info, width, height, bitDepth, colorType, interlace,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
+      png_color palette[4] = {{0, 255, 0}, {255, 0, 0}, {0, 0, 255}, {9, 9, 9}};
+      png_set_PLTE(png, info, palette, 4);
+      if (trns) {
+        png_byte alpha[2] = {0, 128};
+        png_set_tRNS(png, info, alpha, 2, nullptr);
+      }
     }
-  }
-  png_write_info(png, info);
-  const int channels = colorType == PNG_COLOR_TYPE_RGBA         ? 4
-                       : colorType == PNG_COLOR_TYPE_RGB        ? 3
-                       : colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
-                                                                : 1;
-  Bytes row(static_cast<size_t>(width) * channels * 2 + 8);
-  const int passes = png_set_interlace_handling(png);
-  for (int pass = 0; pass < passes; ++pass) {
-    for (int y = 0; y < height; ++y) {
-      for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>((i * 7 + y * 13) & 3);
-      png_write_row(png, row.data());
+    png_write_info(png, info);
+    const int channels = colorType == PNG_COLOR_TYPE_RGBA         ? 4
+                         : colorType == PNG_COLOR_TYPE_RGB        ? 3
+                         : colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                                  : 1;
+    Bytes row(static_cast<size_t>(width) * channels * 2 + 8);
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass) {
+      for (int y = 0; y < height; ++y) {
+        for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>((i * 7 + y * 13) & 3);
+        png_write_row(png, row.data());
+      }
     }
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return out;
+    png_write_end(png, nullptr);
+  });
 }
 
 const std::vector<Bytes>& Bases() {

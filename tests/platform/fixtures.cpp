@@ -1,7 +1,6 @@
 #include "fixtures.h"
 
 #include <SDL.h>
-#include <png.h>
 
 #include <fstream>
 #include <iterator>
@@ -10,6 +9,8 @@
 #include <cstdio>  // jpeglib.h needs FILE and size_t first
 #include <jpeglib.h>
 // clang-format on
+
+#include "tests/png_writer.h"
 
 namespace kit_test {
 
@@ -21,77 +22,53 @@ Picture Solid(int width, int height, uint32_t argb) {
   return p;
 }
 
-namespace {
-void PngAppend(png_structp png, png_bytep data, size_t length) {
-  auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-void PngFlush(png_structp) {}
-}  // namespace
-
 Bytes EncodePng(const Picture& picture, bool withAlpha) {
-  Bytes out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &out, PngAppend, PngFlush);
-  const int channels = withAlpha ? 4 : 3;
-  png_set_IHDR(png, info, picture.width, picture.height, 8,
-               withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<size_t>(picture.width) * channels);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      uint32_t p = picture.pixels[static_cast<size_t>(y) * picture.width + x];
-      png_byte* px = &row[static_cast<size_t>(x) * channels];
-      px[0] = (p >> 16) & 0xFF;
-      px[1] = (p >> 8) & 0xFF;
-      px[2] = p & 0xFF;
-      if (withAlpha) px[3] = p >> 24;
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return out;
-}
-
-Bytes EncodeGreyPng(const Picture& picture, int bitDepth) {
-  Bytes out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &out, PngAppend, PngFlush);
-  png_set_IHDR(png, info, picture.width, picture.height, bitDepth, PNG_COLOR_TYPE_GRAY,
-               PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  if (bitDepth == 16) png_set_swap(png);
-  const int passes = png_set_interlace_handling(png);
-  std::vector<uint8_t> row(static_cast<size_t>(picture.width) * 2);
-  for (int pass = 0; pass < passes; ++pass) {
+  return png_writer::WritePng([&](png_structp png, png_infop info) {
+    const int channels = withAlpha ? 4 : 3;
+    png_set_IHDR(png, info, picture.width, picture.height, 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(static_cast<size_t>(picture.width) * channels);
     for (int y = 0; y < picture.height; ++y) {
       for (int x = 0; x < picture.width; ++x) {
-        const uint8_t level = picture.pixels[static_cast<size_t>(y) * picture.width + x] & 0xFF;
-        if (bitDepth == 16) {
-          row[2 * x] = level;  // swapped: low byte first
-          row[2 * x + 1] = level;
-        } else {
-          row[x] = level;
-        }
+        uint32_t p = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+        png_byte* px = &row[static_cast<size_t>(x) * channels];
+        px[0] = (p >> 16) & 0xFF;
+        px[1] = (p >> 8) & 0xFF;
+        px[2] = p & 0xFF;
+        if (withAlpha) px[3] = p >> 24;
       }
       png_write_row(png, row.data());
     }
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return out;
+    png_write_end(png, nullptr);
+  });
+}
+
+Bytes EncodeGreyPng(const Picture& picture, int bitDepth) {
+  return png_writer::WritePng([&](png_structp png, png_infop info) {
+    png_set_IHDR(png, info, picture.width, picture.height, bitDepth, PNG_COLOR_TYPE_GRAY,
+                 PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    if (bitDepth == 16) png_set_swap(png);
+    const int passes = png_set_interlace_handling(png);
+    std::vector<uint8_t> row(static_cast<size_t>(picture.width) * 2);
+    for (int pass = 0; pass < passes; ++pass) {
+      for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+          const uint8_t level = picture.pixels[static_cast<size_t>(y) * picture.width + x] & 0xFF;
+          if (bitDepth == 16) {
+            row[2 * x] = level;  // swapped: low byte first
+            row[2 * x + 1] = level;
+          } else {
+            row[x] = level;
+          }
+        }
+        png_write_row(png, row.data());
+      }
+    }
+    png_write_end(png, nullptr);
+  });
 }
 
 Bytes EncodeJpeg(const Picture& picture, int quality) {

@@ -5,7 +5,6 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <csetjmp>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "platform/image_decode.h"
 #include "platform/png_fast.h"
+#include "tests/png_writer.h"
 
 namespace kit_test {
 namespace {
@@ -32,65 +32,51 @@ struct Encoding {
   bool transparency = false;
 };
 
-void Append(png_structp png, png_bytep data, size_t length) {
-  auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-void Flush(png_structp) {}
-
 // rows: the file's own samples, row after row (packed as the depth wants).
 Bytes Encode(const Encoding& e, int width, int height, const Bytes& rows) {
-  Bytes out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &out, Append, Flush);
-  png_set_IHDR(png, info, width, height, e.bitDepth, e.colourType,
-               e.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, e.filters);
-  png_set_compression_level(png, e.level);
-  if (e.idatSize) png_set_compression_buffer_size(png, e.idatSize);
-  png_color palette[256];
-  for (int i = 0; i < 256; ++i) {
-    palette[i] = {static_cast<png_byte>(i * 7), static_cast<png_byte>(255 - i),
-                  static_cast<png_byte>(i * 13)};
-  }
-  png_byte paletteAlpha[256];
-  for (int i = 0; i < 256; ++i) paletteAlpha[i] = static_cast<png_byte>(i * 3);
-  if (e.colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 256);
-  if (e.transparency) {
-    png_color_16 key{};
-    key.red = key.green = key.blue = key.gray = rows.empty() ? 0 : rows[0];
-    png_set_tRNS(png, info, paletteAlpha, e.colourType == PNG_COLOR_TYPE_PALETTE ? 256 : 0,
-                 &key);
-  }
-  char keyword[] = "Comment";
-  char text[] = "made in the test";
-  png_text chunk{};
-  chunk.compression = PNG_TEXT_COMPRESSION_NONE;
-  chunk.key = keyword;
-  chunk.text = text;
-  if (e.ancillary) {
-    png_set_gAMA(png, info, 0.5);
-    png_set_pHYs(png, info, 2835, 2835, PNG_RESOLUTION_METER);
-    png_set_text(png, info, &chunk, 1);
-  }
-  png_write_info(png, info);
-  if (e.ancillary) png_set_text(png, info, &chunk, 1);  // once more, after the pixels
-  const size_t rowBytes = rows.size() / height;
-  const int passes = png_set_interlace_handling(png);
-  for (int pass = 0; pass < passes; ++pass) {
-    for (int y = 0; y < height; ++y) {
-      png_write_row(png, const_cast<png_bytep>(rows.data() + y * rowBytes));
+  return png_writer::WritePng([&](png_structp png, png_infop info) {
+    png_set_IHDR(png, info, width, height, e.bitDepth, e.colourType,
+                 e.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, e.filters);
+    png_set_compression_level(png, e.level);
+    if (e.idatSize) png_set_compression_buffer_size(png, e.idatSize);
+    png_color palette[256];
+    for (int i = 0; i < 256; ++i) {
+      palette[i] = {static_cast<png_byte>(i * 7), static_cast<png_byte>(255 - i),
+                    static_cast<png_byte>(i * 13)};
     }
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return out;
+    png_byte paletteAlpha[256];
+    for (int i = 0; i < 256; ++i) paletteAlpha[i] = static_cast<png_byte>(i * 3);
+    if (e.colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 256);
+    if (e.transparency) {
+      png_color_16 key{};
+      key.red = key.green = key.blue = key.gray = rows.empty() ? 0 : rows[0];
+      png_set_tRNS(png, info, paletteAlpha, e.colourType == PNG_COLOR_TYPE_PALETTE ? 256 : 0,
+                   &key);
+    }
+    char keyword[] = "Comment";
+    char text[] = "made in the test";
+    png_text chunk{};
+    chunk.compression = PNG_TEXT_COMPRESSION_NONE;
+    chunk.key = keyword;
+    chunk.text = text;
+    if (e.ancillary) {
+      png_set_gAMA(png, info, 0.5);
+      png_set_pHYs(png, info, 2835, 2835, PNG_RESOLUTION_METER);
+      png_set_text(png, info, &chunk, 1);
+    }
+    png_write_info(png, info);
+    if (e.ancillary) png_set_text(png, info, &chunk, 1);  // once more, after the pixels
+    const size_t rowBytes = rows.size() / height;
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass) {
+      for (int y = 0; y < height; ++y) {
+        png_write_row(png, const_cast<png_bytep>(rows.data() + y * rowBytes));
+      }
+    }
+    png_write_end(png, info);
+  });
 }
 
 int Channels(int colourType) {
