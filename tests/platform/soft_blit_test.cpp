@@ -58,6 +58,36 @@ std::vector<uint32_t> RandomPicture(std::mt19937& rng, int tw, int th) {
   return texels;
 }
 
+// The same random opaque background on both canvases.
+void SameRandomBackground(std::mt19937& rng, Canvas& a, Canvas& b) {
+  for (int i = 0; i < W * H; ++i) {
+    const uint32_t background = 0xFF000000 | (rng() & 0xFFFFFF);
+    a.pixels()[i] = background;  // pitch is W for a 32-bit surface of this width
+    b.pixels()[i] = background;
+  }
+}
+
+// SDL's texture of a picture with its extra column and row, in the blend.
+SDL_Texture* SdlPicture(SDL_Renderer* renderer, const std::vector<uint32_t>& texels, int tw,
+                        int th, BlitBlend blend) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, tw + 1, th + 1);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, texels.data(), (tw + 1) * 4);
+  SDL_SetTextureBlendMode(texture, blend == BlitBlend::None  ? SDL_BLENDMODE_NONE
+                                   : blend == BlitBlend::Add ? SDL_BLENDMODE_ADD
+                                                             : SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+// Pixels whose colour differs (the alpha byte is never seen).
+int DifferingColours(Canvas& a, Canvas& b) {
+  int differing = 0;
+  for (int i = 0; i < W * H; ++i)
+    differing += (a.pixels()[i] & 0xFFFFFF) != (b.pixels()[i] & 0xFFFFFF);
+  return differing;
+}
+
 // The runs the kit keeps of the picture (without its extra column and row).
 struct Kept {
   kit::internal::TexelStore store;
@@ -103,19 +133,10 @@ TEST(SoftBlitTest, EveryPixelAsSdlsSoftwareRendererDrawsIt) {
     ++drawn;
 
     Canvas sdl, own;
-    for (int i = 0; i < W * H; ++i) {
-      const uint32_t background = 0xFF000000 | (rng() & 0xFFFFFF);
-      sdl.pixels()[i] = background;  // pitch is W for a 32-bit surface of this width
-      own.pixels()[i] = background;
-    }
-    SDL_Texture* texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, tw + 1, th + 1);
+    SameRandomBackground(rng, sdl, own);
+    SDL_Texture* texture = SdlPicture(sdl.renderer, texels, tw, th, p.blend);
     ASSERT_NE(texture, nullptr);
-    SDL_UpdateTexture(texture, nullptr, texels.data(), (tw + 1) * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(texture, p.blend == BlitBlend::None  ? SDL_BLENDMODE_NONE
-                                     : p.blend == BlitBlend::Add ? SDL_BLENDMODE_ADD
-                                                                 : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, p.alphaMod);
     SDL_SetTextureColorMod(texture, p.colourMod[0], p.colourMod[1], p.colourMod[2]);
     SDL_RenderSetClipRect(sdl.renderer, &p.clip);
@@ -130,18 +151,13 @@ TEST(SoftBlitTest, EveryPixelAsSdlsSoftwareRendererDrawsIt) {
     SDL_DestroyTexture(texture);
     kit::internal::BlitTo(Kept(texels, tw, th).cell(), p, own.pixels(), own.pitch());
 
-    int differing = 0;
-    for (int i = 0; i < W * H; ++i)
-      differing += (sdl.pixels()[i] & 0xFFFFFF) != (own.pixels()[i] & 0xFFFFFF);
-    ASSERT_EQ(differing, 0) << "round " << round << " src " << p.src.x << "," << p.src.y << " "
-                            << p.src.w << "x" << p.src.h << " dst " << p.dst.x << "," << p.dst.y
-                            << " " << p.dst.w << "x" << p.dst.h << " turned " << p.turned
-                            << " flip " << p.flipX << p.flipY << " blend "
-                            << static_cast<int>(p.blend) << " alpha "
-                            << static_cast<int>(p.alphaMod) << " tint "
-                            << static_cast<int>(p.colourMod[0]) << ","
-                            << static_cast<int>(p.colourMod[1]) << ","
-                            << static_cast<int>(p.colourMod[2]);
+    ASSERT_EQ(DifferingColours(sdl, own), 0)
+        << "round " << round << " src " << p.src.x << "," << p.src.y << " " << p.src.w << "x"
+        << p.src.h << " dst " << p.dst.x << "," << p.dst.y << " " << p.dst.w << "x" << p.dst.h
+        << " turned " << p.turned << " flip " << p.flipX << p.flipY << " blend "
+        << static_cast<int>(p.blend) << " alpha " << static_cast<int>(p.alphaMod) << " tint "
+        << static_cast<int>(p.colourMod[0]) << "," << static_cast<int>(p.colourMod[1]) << ","
+        << static_cast<int>(p.colourMod[2]);
   }
   EXPECT_GT(drawn, 1500);
   SDL_Quit();
@@ -197,28 +213,16 @@ TEST(SoftBlitTest, EveryTrianglePixelAsSdlsSoftwareRendererFillsIt) {
     }
 
     Canvas sdl, own;
-    for (int i = 0; i < W * H; ++i) {
-      const uint32_t background = 0xFF000000 | (rng() & 0xFFFFFF);
-      sdl.pixels()[i] = background;
-      own.pixels()[i] = background;
-    }
-    SDL_Texture* texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, tw + 1, th + 1);
+    SameRandomBackground(rng, sdl, own);
+    SDL_Texture* texture = SdlPicture(sdl.renderer, texels, tw, th, tri.blend);
     ASSERT_NE(texture, nullptr);
-    SDL_UpdateTexture(texture, nullptr, texels.data(), (tw + 1) * 4);
-    SDL_SetTextureBlendMode(texture, tri.blend == BlitBlend::None  ? SDL_BLENDMODE_NONE
-                                     : tri.blend == BlitBlend::Add ? SDL_BLENDMODE_ADD
-                                                                   : SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(sdl.renderer, &tri.clip);
     SDL_RenderGeometry(sdl.renderer, texture, vertices, 3, nullptr, 0);
     SDL_RenderFlush(sdl.renderer);
     SDL_DestroyTexture(texture);
     kit::internal::FillTriangle(Kept(texels, tw, th).cell(), tri, own.pixels(), own.pitch());
 
-    int differing = 0;
-    for (int i = 0; i < W * H; ++i)
-      differing += (sdl.pixels()[i] & 0xFFFFFF) != (own.pixels()[i] & 0xFFFFFF);
-    ASSERT_EQ(differing, 0) << "round " << round;
+    ASSERT_EQ(DifferingColours(sdl, own), 0) << "round " << round;
   }
   SDL_Quit();
 }

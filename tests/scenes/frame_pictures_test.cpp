@@ -98,6 +98,13 @@ class FramePicturesTest : public SceneTest {
     Pictures(3);
   }
 
+  // The battle showed its round intro, a super freeze and its KO.
+  void ExpectWholeBattleSeen() const {
+    EXPECT_GT(coverage_.introFrames, 100);
+    EXPECT_GT(coverage_.superFreezeFrames, 0) << "no super freeze in the scripted battle";
+    EXPECT_GT(coverage_.koFrames, 100);
+  }
+
   void Compare(const std::string& name) {
     std::printf("%s: %zu frames, %d in battle, %d intro, %d super freeze, %d KO, %d stock lost\n",
                 name.c_str(), checksums_.size(), coverage_.battleFrames, coverage_.introFrames,
@@ -154,9 +161,7 @@ TEST_F(FramePicturesTest, TwoWholeGamesOneAfterTheOther) {
   EXPECT_EQ(characters_[1], 1);
   EXPECT_EQ(styles_[0], 1);
   EXPECT_EQ(styles_[1], 1);
-  EXPECT_GT(coverage_.introFrames, 100);
-  EXPECT_GT(coverage_.superFreezeFrames, 0) << "no super freeze in the scripted battle";
-  EXPECT_GT(coverage_.koFrames, 100);
+  ExpectWholeBattleSeen();
   EXPECT_GT(coverage_.stockLossFrames, 0);
   Compare("arkel_mirun_two_players");
 
@@ -182,9 +187,7 @@ TEST_F(FramePicturesTest, TwoWholeGamesOneAfterTheOther) {
   EXPECT_EQ(characters_[0], 1);
   EXPECT_EQ(characters_[1], 0);
   EXPECT_EQ(styles_[0], 0);
-  EXPECT_GT(coverage_.introFrames, 100);
-  EXPECT_GT(coverage_.superFreezeFrames, 0) << "no super freeze in the scripted battle";
-  EXPECT_GT(coverage_.koFrames, 100);
+  ExpectWholeBattleSeen();
   Compare("mirun_cpu_arkel");
 }
 
