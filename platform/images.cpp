@@ -188,26 +188,23 @@ void EnsureWorkers() {
 // Makes the texture of a cell whose job is finished; a failed job, or a
 // texture the renderer refuses, leaves the cell drawing nothing.
 void Upload(Image& image) {
-  auto job = image.job;
-  const internal::CellRect& cell = job->cells[image.cell];
-  if (job->ok && job->keepRows) {
-    // Nothing to copy: the blitter reads the job's own store.
-    image.store = job->store;
-    image.texels = job->cellTexels[image.cell];
-    image.fullyOpaque = job->cellOpaque[image.cell] != 0;
-    image.failed = false;
-    LetGoOfJob(image);
-    return;
-  }
+  const auto job = image.job;  // LetGoOfJob may drop the cell's own reference
   if (job->ok) {
-    const uint32_t* first =
-        job->picture.pixels.data() + static_cast<size_t>(cell.y) * job->picture.width + cell.x;
-    image.texture =
-        MakeTexture(internal::GetVideo().renderer, first, job->picture.width, cell.w, cell.h);
-    if (image.texture) SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeNearest);
     image.fullyOpaque = job->cellOpaque[image.cell] != 0;
+    if (job->keepRows) {
+      // Nothing to copy: the blitter reads the job's own store.
+      image.store = job->store;
+      image.texels = job->cellTexels[image.cell];
+    } else {
+      const internal::CellRect& cell = job->cells[image.cell];
+      const uint32_t* first =
+          job->picture.pixels.data() + static_cast<size_t>(cell.y) * job->picture.width + cell.x;
+      image.texture =
+          MakeTexture(internal::GetVideo().renderer, first, job->picture.width, cell.w, cell.h);
+      if (image.texture) SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeNearest);
+    }
   }
-  image.failed = image.texture == nullptr;
+  image.failed = !image.texture && !image.store;
   LetGoOfJob(image);
 }
 
