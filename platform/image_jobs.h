@@ -1,7 +1,8 @@
 // The decoding of created pictures on worker threads. A job holds copies of
 // the file bytes and the creation state; a worker decodes it, applies the
-// mask and the colour key, and marks it finished. Workers touch nothing but
-// their job: textures are made on the main thread from finished jobs.
+// mask and the colour key (and on the software path keeps the cells' runs),
+// and marks it finished. Workers touch nothing but their job: the main
+// thread takes finished jobs over (textures, or the runs).
 #pragma once
 
 #include <cstdint>
