@@ -59,6 +59,13 @@ bool DecodePngSteps(png_structp png, png_infop info, PngOutput output, int* widt
                     bool (*allocate)(void*, size_t), void* memory) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_user_limits(png, MAX_IMAGE_SIDE, MAX_IMAGE_SIDE);
+  // The game reads only pixels, palette and transparency. Every other chunk
+  // (text, colour profiles, EXIF, suggested palettes, calibration, unknown
+  // ones) is skipped unread: kept, a text chunk would be allocated whole at
+  // the length its header declares, up to 2 GiB, before the file is found
+  // to be shorter. Nothing skipped changes a pixel, as no transform that
+  // reads gamma, background or significant bits is asked for.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   // The chunks' CRC-32 already guards the data; zlib's second checksum of
   // the same bytes is skipped.
   png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
