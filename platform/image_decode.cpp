@@ -287,16 +287,17 @@ bool BmpSizeAllowed(const uint8_t* data, size_t size) {
   return SizeAllowed(width, height);
 }
 
-// 16-bit pictures with a six-bit field (5-6-5). SDL's own conversion widens
-// six bits to at most 254, so the file's key green 0x07E0 would come out as
-// (0, 254, 0) and miss the colour key. Here every field is widened the way
-// paint programs and other decoders do it, its bits repeated into the low
-// bits (v << 2 | v >> 4 for six, v << 3 | v >> 2 for five): 0 stays 0 and
-// full scale becomes 255. Every other layout keeps SDL's conversion, which
-// already reaches 255 from five bits (5-5-5).
-bool HasSixBitField(const SDL_PixelFormat* format) {
-  return format->BytesPerPixel == 2 && !format->palette &&
-         (format->Rloss == 2 || format->Gloss == 2 || format->Bloss == 2);
+// 16-bit pictures (5-6-5, 5-5-5, 1-5-5-5 and any other bit fields). SDL's
+// own conversion widens six bits to at most 254, so the file's key green
+// 0x07E0 would come out as (0, 254, 0) and miss the colour key, and five
+// bits one level short of paint programs for 15 of the 32 levels (29 gives
+// 238, not 239), so the same red would decode differently with a five- or
+// six-bit green. Here every field of every 16-bit layout is widened the
+// way paint programs and other decoders do it, its bits repeated into the
+// low bits (v << 2 | v >> 4 for six, v << 3 | v >> 2 for five): 0 stays 0
+// and full scale becomes 255.
+bool HasSixteenBitFields(const SDL_PixelFormat* format) {
+  return format->BytesPerPixel == 2 && !format->palette;
 }
 
 uint8_t WidenField(uint32_t pixel, uint32_t mask, uint8_t shift, uint8_t loss, uint8_t absent) {
@@ -312,7 +313,7 @@ uint8_t WidenField(uint32_t pixel, uint32_t mask, uint8_t shift, uint8_t loss, u
   return static_cast<uint8_t>(wide >> (have - 8));
 }
 
-bool WidenSixBitPicture(SDL_Surface* loaded, DecodedImage* out) {
+bool WidenSixteenBitPicture(SDL_Surface* loaded, DecodedImage* out) {
   const SDL_PixelFormat* f = loaded->format;
   if (!SizeAllowed(loaded->w, loaded->h) || SDL_LockSurface(loaded) != 0) return false;
   out->width = loaded->w;
@@ -344,8 +345,8 @@ bool DecodeBmp(const uint8_t* data, size_t size, DecodedImage* out) {
   if (!rw) return false;
   SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
   if (!loaded) return false;
-  if (HasSixBitField(loaded->format)) {
-    const bool widened = WidenSixBitPicture(loaded, out);
+  if (HasSixteenBitFields(loaded->format)) {
+    const bool widened = WidenSixteenBitPicture(loaded, out);
     SDL_FreeSurface(loaded);
     return widened;
   }

@@ -109,18 +109,12 @@ Bytes EncodeJpeg(const Picture& picture, int quality) {
   return out;
 }
 
-Bytes EncodeBmp(const Picture& picture) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 24, SDL_PIXELFORMAT_RGB24);
-  for (int y = 0; y < picture.height; ++y) {
-    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-    for (int x = 0; x < picture.width; ++x) {
-      uint32_t p = picture.pixels[static_cast<size_t>(y) * picture.width + x];
-      row[x * 3] = (p >> 16) & 0xFF;
-      row[x * 3 + 1] = (p >> 8) & 0xFF;
-      row[x * 3 + 2] = p & 0xFF;
-    }
-  }
+Bytes EncodeBmp(const Picture& picture, SDL_PixelFormatEnum format) {
+  SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(picture.pixels.data()), picture.width, picture.height, 32,
+      picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(argb, format, 0);
+  SDL_FreeSurface(argb);
   Bytes buffer(static_cast<size_t>(picture.width) * picture.height * 4 + 1024);
   SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
   SDL_SaveBMP_RW(surface, rw, 0);

@@ -2,6 +2,7 @@
 // kit headless.
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,7 +30,8 @@ Bytes EncodePng(const Picture& picture, bool withAlpha);
 // Grey levels (each pixel's blue byte), 8 or 16 bits, interlaced.
 Bytes EncodeGreyPng(const Picture& picture, int bitDepth);
 Bytes EncodeJpeg(const Picture& picture, int quality = 100);
-Bytes EncodeBmp(const Picture& picture);
+// SDL's writer: 24 bits for RGB24, 32 with alpha for ARGB8888.
+Bytes EncodeBmp(const Picture& picture, SDL_PixelFormatEnum format = SDL_PIXELFORMAT_RGB24);
 
 // A file of tests/encoded, written by a public encoder; empty if missing.
 Bytes ReadEncoded(const std::string& name);

@@ -1,5 +1,6 @@
 // Creating images from encoded bytes: the three formats, masks, the colour
 // key, cutting sheets into cells, the creation state, and bad bytes.
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -149,6 +150,101 @@ TEST_F(ImagesTest, SixteenBitBmpsKeepTheKeyGreenAndTheEncodersLevels) {
       }
     }
     EXPECT_GE(keyed, 6) << "the picture holds the key green";
+  }
+}
+
+// One row of 16-bit texels as a BMP. No masks: plain 5-5-5 (no bit
+// fields); three: bit fields after the 40-byte header; four: a version 4
+// header, which carries the alpha mask too.
+Bytes SixteenBitBmp(const std::vector<uint16_t>& texels, const std::vector<uint32_t>& masks) {
+  Bytes out = {'B', 'M'};
+  auto put = [&out](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  const uint32_t infoSize = masks.size() == 4 ? 108 : 40;
+  const uint32_t offset = 14 + infoSize + (masks.size() == 3 ? 12 : 0);
+  const uint32_t rowBytes = (static_cast<uint32_t>(texels.size()) * 2 + 3) / 4 * 4;
+  put(offset + rowBytes, 4), put(0, 4), put(offset, 4);
+  put(infoSize, 4), put(static_cast<uint32_t>(texels.size()), 4), put(1, 4), put(1, 2);
+  put(16, 2), put(masks.empty() ? 0 : 3, 4);  // BI_RGB or BI_BITFIELDS
+  put(rowBytes, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+  for (uint32_t m : masks) put(m, 4);
+  if (infoSize == 108) {
+    put(0x73524742, 4);                        // sRGB
+    while (out.size() < 14 + infoSize) put(0, 1);  // end points and gamma
+  }
+  for (uint16_t t : texels) put(t, 2);
+  while (out.size() < offset + rowBytes) put(0, 1);
+  return out;
+}
+
+// A field's bits repeated into the low bits of a byte.
+int Replicated(int value, int bits) {
+  return bits == 5 ? (value << 3 | value >> 2) : (value << 2 | value >> 4);
+}
+
+// Every level of every five- and six-bit field of each 16-bit layout comes
+// out as its bits repeated, whatever the width of the other fields.
+TEST_F(ImagesTest, SixteenBitFieldsWidenByRepeatingTheirBits) {
+  struct Layout {
+    const char* name;
+    std::vector<uint32_t> masks;  // red, green, blue (and alpha)
+    int bits[3];
+  } layouts[] = {
+      {"5-5-5 without bit fields", {}, {5, 5, 5}},
+      {"5-5-5 bit fields", {0x7C00, 0x03E0, 0x001F}, {5, 5, 5}},
+      {"1-5-5-5 bit fields", {0x7C00, 0x03E0, 0x001F, 0x8000}, {5, 5, 5}},
+      {"5-6-5 bit fields", {0xF800, 0x07E0, 0x001F}, {5, 6, 5}},
+  };
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.name);
+    const int shifts[3] = {l.bits[1] + l.bits[2], l.bits[2], 0};
+    // Texel i holds level i of each field (modulo its levels), in every
+    // field at once and in one field alone, the others at 0.
+    std::vector<uint16_t> texels;
+    std::vector<std::array<int, 3>> levels;
+    for (int alone = -1; alone < 3; ++alone) {
+      for (int i = 0; i < 64; ++i) {
+        std::array<int, 3> level{};
+        uint32_t texel = l.masks.size() == 4 ? 0x8000u : 0u;  // opaque where alpha is kept
+        for (int c = 0; c < 3; ++c) {
+          level[c] = alone == -1 || alone == c ? i % (1 << l.bits[c]) : 0;
+          texel |= static_cast<uint32_t>(level[c]) << shifts[c];
+        }
+        texels.push_back(static_cast<uint16_t>(texel));
+        levels.push_back(level);
+      }
+    }
+    const std::vector<uint32_t> got = kit::testing::ReadImagePixels(Create(SixteenBitBmp(texels, l.masks)));
+    ASSERT_EQ(got.size(), texels.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      SCOPED_TRACE(::testing::Message() << "texel " << i);
+      for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(static_cast<int>((got[i] >> (16 - 8 * c)) & 0xFF),
+                  Replicated(levels[i][c], l.bits[c]))
+            << "channel " << c << " level " << levels[i][c];
+      }
+    }
+  }
+}
+
+// 24- and 32-bit pictures keep every byte of every channel.
+TEST_F(ImagesTest, WideBmpsKeepEveryByte) {
+  Picture ramp = Solid(256, 3, BLACK);
+  for (int x = 0; x < 256; ++x) {
+    ramp.at(x, 0) = 0xFF000000u | static_cast<uint32_t>(x) << 16 | static_cast<uint32_t>(255 - x);
+    ramp.at(x, 1) = 0xFF000000u | static_cast<uint32_t>(x) << 8 | static_cast<uint32_t>(x / 2);
+    ramp.at(x, 2) = 0xFF000000u | static_cast<uint32_t>(x * 7 % 256) * 0x010101u;
+  }
+  ramp.at(5, 2) = GREEN;  // the key green still keys
+  for (SDL_PixelFormatEnum format : {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    const std::vector<uint32_t> got = kit::testing::ReadImagePixels(Create(EncodeBmp(ramp, format)));
+    ASSERT_EQ(got.size(), ramp.pixels.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i] & 0xFFFFFF, ramp.pixels[i] & 0xFFFFFF) << "texel " << i;
+    }
+    EXPECT_EQ(got[2 * 256 + 5] >> 24, 0u) << "key green";
   }
 }
 
