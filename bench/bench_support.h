@@ -60,11 +60,13 @@ inline std::filesystem::path GenerateStandinData(const char* argv0, const char* 
 }
 
 // The data dir the benchmark was given as its first argument, or a fresh
-// stand-in set (then *generated is true and the caller removes it).
+// stand-in set when there is none or it is empty, so that "" can stand
+// before the later arguments (then *generated is true and the caller
+// removes it).
 inline std::filesystem::path DataDirFromArgs(int argc, char** argv, const char* tag,
                                              bool* generated) {
-  *generated = argc <= 1;
-  return argc > 1 ? std::filesystem::path(argv[1]) : GenerateStandinData(argv[0], tag);
+  *generated = argc <= 1 || argv[1][0] == '\0';
+  return *generated ? GenerateStandinData(argv[0], tag) : std::filesystem::path(argv[1]);
 }
 
 }  // namespace bench
