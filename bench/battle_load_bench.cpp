@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path data = bench::DataDirFromArgs(argc, argv, "battle_load_bench", &generated);
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
 
+  // As the game runs: the kit's test logs would hash every file loaded.
+  kit::testing::KeepLogs(false);
   bench::StartGameHeadless(data, argv[0]);
 
   // The heavier pairing: player 0 arkel, player 1 mirun (the largest sheets).
