@@ -15,13 +15,12 @@
 
 #include "app/input.h"
 #include "app/shell.h"
-#include "battle/battle_start.h"
 #include "battle/battle_state.h"
 #include "battle/driver.h"
 #include "battle/fighter.h"
-#include "battle/resources.h"
 #include "platform/kit.h"
 #include "platform/testing.h"
+#include "scenes/versus.h"
 #include "bench_support.h"
 
 int main(int argc, char** argv) {
@@ -29,28 +28,28 @@ int main(int argc, char** argv) {
   const std::filesystem::path data = bench::DataDirFromArgs(argc, argv, "battle_frame_bench", &generated);
   const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3000;
 
-  kit::testing::UseHeadless(true);
   kit::testing::KeepLogs(false);  // as the game runs
   // Pictures decoded in their creation calls: the frames timed here are the
   // battle's own, not waits for pictures still decoding (the versus scene's
   // frames cover those in the game; versus_load_bench measures them).
   kit::testing::SetImageDecodeThreads(0);
-  kit::testing::SetFileRoot(data.string());
-  kit::SetScreenMode(640, 480, 32, -1);
-  if (kit::InitializeKit() == -1) return 1;
-  kit::SetColorKey(0, 255, 0);
-  kit::SetDrawTarget(kit::DRAW_TARGET_BACK);
+  bench::StartGameHeadless(data, argv[0]);
 
-  // As the versus scene leaves it: arkel against a CPU-driven mirun.
+  // From the title straight into the versus scene, switched the way the
+  // select scene switches: arkel against a CPU-driven mirun. The versus
+  // scene's own frames load the battle in their stages and start it.
   gFighters[0].character = CHARACTER_ARKEL;
   gFighters[1].character = CHARACTER_MIRUN;
   gFighters[1].cpuControlled = 1;
-  LoadBattleCommonImages();
-  LoadFirstPlayerSprites();
-  LoadSecondPlayerSprites();
-  gScene = SCENE_BATTLE;
-  InitBattle();
-  LoadBattleSounds();
+  gScene = SCENE_VERSUS;
+  InitSceneData();
+  LoadSceneImages();
+  LoadSceneSounds();
+  while (gScene == SCENE_VERSUS) {
+    kit::ClearDrawTarget();
+    UpdateVersus();
+    kit::PresentDrawScreen();
+  }
 
   std::mt19937 rng(2024);
   std::vector<double> update, present, whole, intro;

@@ -41,11 +41,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path data = bench::DataDirFromArgs(argc, argv, "battle_load_bench", &generated);
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
 
-  kit::testing::UseHeadless(true);
-  kit::testing::SetFileRoot(data.string());
-  kit::SetScreenMode(640, 480, 32, -1);
-  if (kit::InitializeKit() == -1) return 1;
-  kit::SetColorKey(0, 255, 0);
+  // As the game runs: the kit's test logs would hash every file loaded.
+  kit::testing::KeepLogs(false);
+  bench::StartGameHeadless(data, argv[0]);
 
   // The heavier pairing: player 0 arkel, player 1 mirun (the largest sheets).
   gFighters[0].character = CHARACTER_ARKEL;
@@ -73,8 +71,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("battle loads, %d runs, data %s (arkel vs mirun, 32-bit screen)\n", runs,
-              data.c_str());
+  int width = 0, height = 0, bits = 0;
+  kit::QueryScreenState(&width, &height, &bits);
+  std::printf("battle loads, %d runs, data %s (arkel vs mirun, %d-bit screen)\n", runs,
+              data.c_str(), bits);
   std::printf("%-26s %10s %10s %10s %14s %14s\n", "stage", "median ms", "min ms", "max ms",
               "RSS +KiB 1st", "RSS +KiB med");
   for (const Stage& s : stages) {

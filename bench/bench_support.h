@@ -1,5 +1,6 @@
 // What the benchmarks share: the stand-in data set generated next to the
-// build, the resident memory of this process or another, and percentiles of timings.
+// build, the game started on it headless, the resident memory of this
+// process or another, and percentiles of timings.
 #pragma once
 
 #include <unistd.h>
@@ -12,6 +13,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "app/startup.h"
+#include "platform/testing.h"
 
 namespace bench {
 
@@ -60,11 +64,29 @@ inline std::filesystem::path GenerateStandinData(const char* argv0, const char* 
 }
 
 // The data dir the benchmark was given as its first argument, or a fresh
-// stand-in set (then *generated is true and the caller removes it).
+// stand-in set when there is none or it is empty, so that "" can stand
+// before the later arguments (then *generated is true and the caller
+// removes it).
 inline std::filesystem::path DataDirFromArgs(int argc, char** argv, const char* tag,
                                              bool* generated) {
-  *generated = argc <= 1;
-  return argc > 1 ? std::filesystem::path(argv[1]) : GenerateStandinData(argv[0], tag);
+  *generated = argc <= 1 || argv[1][0] == '\0';
+  return *generated ? GenerateStandinData(argv[0], tag) : std::filesystem::path(argv[1]);
+}
+
+// Starts the game headless on a data set through the program's own
+// start-up (its "game.dat", the kit, the title scene loaded, the first frame
+// due), with time(NULL) fixed at 1 so that the seed gives the unseeded
+// generator's sequence the benchmarks have always run with; exits when the
+// kit does not start. The caller sets the kit's other switches (clock, logs,
+// decoding threads) before.
+inline void StartGameHeadless(const std::filesystem::path& data, const char* argv0) {
+  kit::testing::UseHeadless(true);
+  kit::testing::SetFileRoot(data.string());
+  kit::testing::SetTimeValue(1);
+  if (StartGame() == -1) {
+    std::fprintf(stderr, "%s: the kit did not start\n", argv0);
+    std::exit(1);
+  }
 }
 
 }  // namespace bench

@@ -1,7 +1,7 @@
 // How much faster than real time the whole game runs headless, as tests and
-// tools run it: title, select, versus and battles played by a player who
-// mashes, one 17 ms frame of the manual clock at a time; once with the
-// picture drawn and once with drawing switched off.
+// tools run it: the start-up, then title, select, versus and battles played
+// by a player who mashes, one 17 ms frame of the manual clock at a time;
+// once with the picture drawn and once with drawing switched off.
 //
 // Usage: headless_game_bench [data-dir] [frames]
 #include <sys/wait.h>
@@ -14,7 +14,6 @@
 #include <iterator>
 #include <random>
 
-#include "app/settings.h"
 #include "app/shell.h"
 #include "platform/kit.h"
 #include "platform/testing.h"
@@ -26,23 +25,11 @@ namespace {
 double Run(const std::filesystem::path& data, int frames, bool draw, int* battlesOut) {
   namespace kt = kit::testing;
   kt::ResetKit();
-  kt::UseHeadless(true);
   kt::KeepLogs(false);  // as the game runs
   kt::UseManualClock(1000);
   kt::SkipDrawing(!draw);
-  kt::SetFileRoot(data.string());
-  gScene = SCENE_TITLE;
-  gFade = 0;
-  kit::SetScreenMode(640, 480, 32, -1);
-  if (kit::InitializeKit() == -1) std::exit(1);
-  kit::SetColorKey(0, 255, 0);
-  ReadButtonMasks();
-  kit::SetDrawTarget(kit::DRAW_TARGET_BACK);
   const auto start = std::chrono::steady_clock::now();
-  InitSceneData();
-  LoadSceneImages();
-  LoadSceneSounds();
-  gLastFrameTime = kit::timeGetTime() - 17;
+  bench::StartGameHeadless(data, "headless_game_bench");
   // Menus: a fixed tune of taps that takes the title's first item (against
   // the CPU) and picks both characters; battles: random mashing.
   static constexpr int kConfirm = kit::PadButtonBit(1);
@@ -80,7 +67,7 @@ int main(int argc, char** argv) {
   bool generated = false;
   const std::filesystem::path data = bench::DataDirFromArgs(argc, argv, "headless_game_bench", &generated);
   const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 6000;
-  std::printf("headless whole game, %d frames (loads included)\n", frames);
+  std::printf("headless whole game, %d frames (start-up and loads included)\n", frames);
   std::fflush(stdout);
   // Each mode in a fresh process: the game keeps state between battles.
   for (bool draw : {true, false}) {

@@ -30,7 +30,6 @@
 #include <vector>
 
 #include "app/input.h"
-#include "app/settings.h"
 #include "app/shell.h"
 #include "battle/battle_state.h"
 #include "battle/fighter.h"
@@ -342,7 +341,6 @@ int main(int argc, char** argv) {
   const bool threadedKit = kit::testing::SetImageDecodeThreads != nullptr;
   if (threadedKit && threads >= 0) kit::testing::SetImageDecodeThreads(threads);
 
-  kit::testing::UseHeadless(true);
   // As the game runs: without the kit's test logs (older kits always keep them).
   if (kit::testing::KeepLogs) kit::testing::KeepLogs(false);
   if (battles > 0) {
@@ -350,17 +348,7 @@ int main(int argc, char** argv) {
     kit::testing::UseManualClock(1000);
     kit::testing::EnableFrameWait(false);
   }
-  kit::testing::SetFileRoot(data.string());
-  kit::SetScreenMode(640, 480, 32, -1);
-  if (kit::InitializeKit() == -1) return 1;
-  kit::SetColorKey(0, 255, 0);
-  ReadButtonMasks();
-  kit::SetDrawTarget(kit::DRAW_TARGET_BACK);
-  gScene = SCENE_TITLE;
-  InitSceneData();
-  LoadSceneImages();
-  LoadSceneSounds();
-  gLastFrameTime = kit::timeGetTime() - 17;
+  bench::StartGameHeadless(data, argv[0]);
 
   bool ok = true;
   if (battles > 0) {

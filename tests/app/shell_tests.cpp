@@ -1,9 +1,11 @@
 // Start-up, the settings files, the main loop and shut-down.
 #include <algorithm>
 
+#include "app/fps.h"
 #include "app/input.h"
 #include "app/settings.h"
 #include "app/shell.h"
+#include "app/startup.h"
 #include "app_fixture.h"
 #include "platform/kit.h"
 #include "platform/testing.h"
@@ -144,6 +146,86 @@ TEST_F(ShellTest, LoopRunsOneFramePer17MsWhateverTheClockAtStart) {
     EXPECT_EQ(17u, frameTimes[1] - frameTimes[0]);
     EXPECT_EQ(17u, frameTimes[2] - frameTimes[1]);
   }
+}
+
+TEST_F(ShellTest, StartGameTakesTheProgramsStepsInOrder) {
+  // A clock past 2^31 ms: the first frame is still due at once.
+  const uint32_t start = 0x80000005u;
+  kit::testing::UseManualClock(start);
+  kit::testing::SetTimeValue(4242);
+  WriteGameFile("game.dat", Ints({1, 1}));
+  WriteGameFile("config.dat", std::vector<uint8_t>(64, 0));
+  UseRecordingScenes();
+  gScene = SCENE_BATTLE;
+  gLastFrameTime = gFpsLastTime = start;
+
+  EXPECT_EQ(0, StartGame());
+
+  const std::vector<std::string> calls = {
+      "SetWindowTitle(ドルメク格ゲー)", "SetScreenMode(640,480,32,-1)", "ChangeWindowMode(1)",
+      "SetLogFileEnabled(0)",         "InitializeKit",                "SetColorKey(0,255,0)",
+      "SetDrawTarget(-2)"};
+  EXPECT_EQ(calls, CallLog());
+  const auto& files = kit::testing::FileLog();
+  ASSERT_GE(files.size(), 2u);
+  EXPECT_EQ("game.dat", files[0].path);
+  EXPECT_EQ("config.dat", files[1].path);
+  EXPECT_EQ(0, gButtonMasks[0][0]);  // "config.dat" was laid over the masks
+  EXPECT_EQ(4242u, kit::testing::LastSeed());
+  EXPECT_EQ(SCENE_TITLE, gScene);
+  const std::vector<std::string> hooks = {"init 3", "images 3", "sounds 3"};
+  EXPECT_EQ(hooks, gSceneEvents);
+  EXPECT_EQ(start - 17, gLastFrameTime);
+  EXPECT_EQ(start - 1001, gFpsLastTime);
+}
+
+// The start-up the tests and benchmarks call is all WinMain does before its
+// loop: a step added to WinMain alone would start the game differently there.
+TEST_F(ShellTest, StartGameIsWinMainUpToItsLoop) {
+  struct Trace {
+    std::vector<std::string> calls;
+    std::vector<std::string> files;
+    std::vector<std::string> sceneEvents;
+    unsigned int seed;
+    int32_t scene;
+    int32_t display[2];
+    uint32_t lastFrameTime;
+    uint32_t fpsLastTime;
+  };
+  WriteGameFile("game.dat", Ints({1, 1}));
+  auto trace = [this](int (*run)()) {
+    kit::testing::ResetKit();
+    kit::testing::UseHeadless(true);
+    kit::testing::UseManualClock(5000);
+    kit::testing::SetTimeValue(77);
+    kit::testing::SetFileRoot(root_.string());
+    kit::testing::RequestWindowClose();  // WinMain's loop ends before a frame
+    gSceneEvents.clear();
+    gScene = SCENE_BATTLE;
+    gDisplaySettings[0] = gDisplaySettings[1] = 5;
+    gLastFrameTime = gFpsLastTime = 0;
+    EXPECT_EQ(0, run());
+    Trace t{CallLog(), {}, gSceneEvents, kit::testing::LastSeed(), gScene,
+            {gDisplaySettings[0], gDisplaySettings[1]}, gLastFrameTime, gFpsLastTime};
+    for (const auto& f : kit::testing::FileLog()) t.files.push_back(f.path);
+    return t;
+  };
+  UseRecordingScenes();
+  Trace program = trace(WinMain);
+  Trace started = trace(StartGame);
+
+  ASSERT_FALSE(program.calls.empty());
+  EXPECT_EQ("ShutdownKit", program.calls.back());
+  program.calls.pop_back();
+  EXPECT_EQ(program.calls, started.calls);
+  EXPECT_EQ(program.files, started.files);
+  EXPECT_EQ(program.sceneEvents, started.sceneEvents);
+  EXPECT_EQ(program.seed, started.seed);
+  EXPECT_EQ(program.scene, started.scene);
+  EXPECT_EQ(program.display[0], started.display[0]);
+  EXPECT_EQ(program.display[1], started.display[1]);
+  EXPECT_EQ(program.lastFrameTime, started.lastFrameTime);
+  EXPECT_EQ(program.fpsLastTime, started.fpsLastTime);
 }
 
 TEST_F(ShellTest, ConfigDatOverlaysTheDefaultMasks) {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
+#include "app/fps.h"
 #include "app/input.h"
 #include "app/scene_table.h"
-#include "app/settings.h"
 #include "app/shell.h"
+#include "app/startup.h"
 #include "battle/fighter.h"
 #include "battle/resources.h"
 #include "scenes/character_select.h"
@@ -81,6 +83,14 @@ class StandinData : public ::testing::Environment {
     dir_ = pattern;
     const std::string cmd = std::string("\"") + STANDIN_TOOL + "\" \"" + dir_ + "\" >/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    // The scenes are played, and the pictures in frames/ were recorded, on
+    // a full-screen 16-bit display, where the stage's scrolling layer is
+    // neither loaded nor drawn; the set's own "game.dat" asks for a 32-bit
+    // window. Both flags 0, as the start-up reads them.
+    std::ofstream display(fs::path(dir_) / "game.dat", std::ios::binary | std::ios::trunc);
+    const char zeros[8] = {};
+    display.write(zeros, sizeof zeros);
+    ASSERT_TRUE(display.good());
   }
   void TearDown() override {
     std::error_code ec;
@@ -116,6 +126,9 @@ void SceneTest::SetUp() {
   if (const char* threads = std::getenv("DECODE_THREADS"))
     kt::SetImageDecodeThreads(std::atoi(threads));
   kt::SetFileRoot(DataDir());
+  // The start-up seeds the generator with time(NULL): 1 gives the sequence
+  // of an unseeded generator, which the recorded games were played with.
+  kt::SetTimeValue(1);
   ResetGameState();
   for (int s = 0; s < 4; ++s) gSceneEntryPoints[s] = kSceneEntryPoints[s];
   gSceneEntryPoints[0] = Recording<0>();
@@ -124,16 +137,15 @@ void SceneTest::SetUp() {
   gSceneEntryPoints[3] = Recording<3>();
   gCalls.clear();
 
-  // The start-up of the program, up to its main loop.
-  ASSERT_EQ(kit::InitializeKit(), 0);
-  kit::SetColorKey(0, 255, 0);
-  ReadButtonMasks();
-  kit::SetDrawTarget(kit::DRAW_TARGET_BACK);
-  gScene = SCENE_TITLE;
-  InitSceneData();
-  LoadSceneImages();
-  LoadSceneSounds();
-  gLastFrameTime = kit::timeGetTime() - 17;
+  // The start-up opens the frame counter's first window at once. A start
+  // after another game in this process keeps the window that game left
+  // instead: the kit's clock starts again at 1000 ms, so the counter goes on
+  // showing the last game's rate, as the second game of the frame pictures
+  // was recorded. On a first start the two are alike: either window closes
+  // at the battle's first frame.
+  const uint32_t fpsLastTime = gFpsLastTime;
+  ASSERT_EQ(StartGame(), 0);
+  gFpsLastTime = fpsLastTime;
   kt::EnableDrawLog(true);
 }
 
