@@ -2,6 +2,11 @@
 // what the last one drew is not composed or shown again, and what the game
 // sees (results, logs, the picture read back) is the same as if every draw
 // went straight to the screen. Drawing can be switched off for tests.
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "fixtures.h"
 
 namespace kit_test {
@@ -158,6 +163,135 @@ TEST_F(FrameListTest, TheLastFrameNeverShowsThroughAFirstDrawThatLeavesAGap) {
   ASSERT_EQ(screen.size(), 640u * 480u);
   EXPECT_EQ(Pixel(screen, 0, 0), GREY);
   EXPECT_EQ(Pixel(screen, 639, 479), GREY);
+}
+
+}  // namespace
+}  // namespace kit_test
+
+namespace kit_test {
+namespace {
+
+// "" when the two pictures are the same, else the first pixel that differs.
+std::string FirstDifference(const std::vector<uint32_t>& got, const std::vector<uint32_t>& want) {
+  if (got.size() != 640u * 480u || want.size() != got.size()) return "not a whole screen";
+  for (size_t i = 0; i < got.size(); ++i) {
+    if (got[i] != want[i]) {
+      char text[80];
+      std::snprintf(text, sizeof text, "pixel %zu,%zu is %08X, not %08X", i % 640, i / 640,
+                    got[i], want[i]);
+      return text;
+    }
+  }
+  return "";
+}
+
+// One draw with the draw state it is made in; by default the whole screen,
+// plain.
+struct Draw {
+  int picture = 0;  // index into the test's pictures
+  int trans = 1;
+  int mode = 0, weight = 0;
+  int tint[3] = {255, 255, 255};
+  int clip[4] = {0, 0, 640, 480};
+  bool corners = false;        // DrawModiGraph with four corners, else DrawExtendGraph
+  int x[4] = {0, 640, 0, 0};  // DrawExtendGraph takes (x[0], y[0]) to (x[1], y[1])
+  int y[4] = {0, 480, 0, 0};
+};
+
+class FrameListDrawTest : public KitTest {
+ protected:
+  // Sets the draw's state and makes the draw.
+  void Make(const Draw& d) {
+    kit::SetDrawBlend(d.mode, d.weight);
+    kit::SetDrawTint(d.tint[0], d.tint[1], d.tint[2]);
+    kit::SetDrawClipRect(d.clip[0], d.clip[1], d.clip[2], d.clip[3]);
+    const int graph = pictures_.at(d.picture);
+    if (d.corners) {
+      EXPECT_EQ(kit::DrawModiGraph(d.x[0], d.y[0], d.x[1], d.y[1], d.x[2], d.y[2], d.x[3], d.y[3],
+                                   graph, d.trans),
+                0);
+    } else {
+      EXPECT_EQ(kit::DrawExtendGraph(d.x[0], d.y[0], d.x[1], d.y[1], graph, d.trans), 0);
+    }
+  }
+  // A whole frame: the clear, the draws, present. The clear is recorded
+  // with the state in force, so the state is put back first: a frame
+  // repeated is then the same list.
+  void DrawFrame(std::initializer_list<Draw> draws) {
+    kit::SetDrawBlend(0, 0);
+    kit::SetDrawTint(255, 255, 255);
+    kit::SetDrawClipRect(0, 0, 640, 480);
+    kit::ClearDrawTarget();
+    for (const Draw& d : draws) Make(d);
+    kit::PresentDrawScreen();
+  }
+  std::vector<int> pictures_;
+};
+
+// A frame that differs from the last in one thing only, however small, is
+// composed and shown; its picture is the one a fresh composition gives.
+TEST_F(FrameListDrawTest, OneChangedThingMakesANewFrame) {
+  // Every channel shows in the white texel, and the key green is a hole.
+  Picture figure = Solid(2, 2, RED);
+  figure.at(1, 0) = WHITE;
+  figure.at(0, 1) = GREEN;
+  figure.at(1, 1) = BLUE;
+  pictures_.push_back(MakeImage(figure));
+  figure.at(1, 0) = 0xFFFFFF00;
+  pictures_.push_back(MakeImage(figure));
+  pictures_.push_back(MakeImage(Solid(2, 2, GREY)));
+  // A grey backdrop under the figure, so that blending shows, and the
+  // figure blended over it, as a rectangle or as four corners.
+  const Draw backdrop{.picture = 2, .trans = 0, .x = {0, 100}, .y = {0, 60}};
+  const Draw rectangle{.mode = 1, .weight = 200, .x = {20, 60}, .y = {10, 50}};
+  const Draw quad{
+      .mode = 1, .weight = 200, .corners = true, .x = {20, 60, 60, 20}, .y = {10, 10, 50, 50}};
+  struct Case {
+    const char* what;
+    bool corners;
+    void (*change)(Draw&);
+  } cases[] = {
+      {"tint red", false, [](Draw& d) { d.tint[0] = 100; }},
+      {"tint green", false, [](Draw& d) { d.tint[1] = 100; }},
+      {"tint blue", false, [](Draw& d) { d.tint[2] = 100; }},
+      {"weight", false, [](Draw& d) { d.weight = 100; }},
+      {"blend mode", false, [](Draw& d) { d.mode = 2; }},
+      {"clip left", false, [](Draw& d) { d.clip[0] = 30; }},
+      {"clip top", false, [](Draw& d) { d.clip[1] = 20; }},
+      {"clip right", false, [](Draw& d) { d.clip[2] = 50; }},
+      {"clip bottom", false, [](Draw& d) { d.clip[3] = 40; }},
+      {"picture", false, [](Draw& d) { d.picture = 1; }},
+      {"trans", false, [](Draw& d) { d.trans = 0; }},
+      {"x1", false, [](Draw& d) { d.x[0] = 21; }},
+      {"y1", false, [](Draw& d) { d.y[0] = 11; }},
+      {"x2", false, [](Draw& d) { d.x[1] = 61; }},
+      {"y2", false, [](Draw& d) { d.y[1] = 51; }},
+      {"the same numbers as four corners", false, [](Draw& d) { d.corners = true; }},
+      {"corner 1 y", true, [](Draw& d) { d.y[0] = 14; }},
+      {"corner 2 x", true, [](Draw& d) { d.x[1] = 66; }},
+      {"corner 3 x", true, [](Draw& d) { d.x[2] = 70; }},
+      {"corner 4 y", true, [](Draw& d) { d.y[3] = 58; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Draw before = c.corners ? quad : rectangle;
+    Draw after = before;
+    c.change(after);
+    DrawFrame({backdrop, before});
+    const auto first = kt::ReadBackBuffer();
+    const int shown = kt::ShownFrameCount();
+    DrawFrame({backdrop, after});
+    EXPECT_EQ(kt::ShownFrameCount(), shown + 1);
+    const auto changed = kt::ReadBackBuffer();
+    DrawFrame({backdrop, after});  // the same again: nothing new to show
+    EXPECT_EQ(kt::ShownFrameCount(), shown + 1);
+    // The changed frame composed afresh, after a frame of its own.
+    DrawFrame({});
+    DrawFrame({backdrop, after});
+    const auto fresh = kt::ReadBackBuffer();
+    EXPECT_NE(FirstDifference(first, fresh), "") << "the change shows on the screen";
+    EXPECT_EQ(FirstDifference(changed, fresh), "");
+  }
 }
 
 }  // namespace
