@@ -3,6 +3,7 @@
 // sees (results, logs, the picture read back) is the same as if every draw
 // went straight to the screen. Drawing can be switched off for tests.
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -185,6 +186,18 @@ std::string FirstDifference(const std::vector<uint32_t>& got, const std::vector<
   return "";
 }
 
+// Every channel within two steps: blending rounds differently per renderer.
+::testing::AssertionResult ColourNear(uint32_t got, uint32_t want) {
+  for (int shift : {16, 8, 0}) {
+    const int a = static_cast<int>((got >> shift) & 0xFF);
+    const int b = static_cast<int>((want >> shift) & 0xFF);
+    if (std::abs(a - b) > 2) {
+      return ::testing::AssertionFailure() << std::hex << "0x" << got << " is not near 0x" << want;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // One draw with the draw state it is made in; by default the whole screen,
 // plain.
 struct Draw {
@@ -291,6 +304,77 @@ TEST_F(FrameListDrawTest, OneChangedThingMakesANewFrame) {
     const auto fresh = kt::ReadBackBuffer();
     EXPECT_NE(FirstDifference(first, fresh), "") << "the change shows on the screen";
     EXPECT_EQ(FirstDifference(changed, fresh), "");
+  }
+}
+
+// A first draw over the whole screen that lets something through (holes of
+// the colour key or the mask, a translucent weight, an added blend, a clip,
+// a shape that leaves a part empty) needs the clear under it: the frame
+// looks the same after a red screen as after a black one, and a hole shows
+// black.
+TEST_F(FrameListDrawTest, TheLastFrameNeverShowsThroughACoverThatLetsItThrough) {
+  enum { PLAIN, KEY_HOLES, MASK_HOLES, HALF_MASK, RED_SCREEN };
+  // The hole: 280..340 across, 0..60 down.
+  auto holed = [](uint32_t around, uint32_t hole) {
+    Picture p = Solid(640, 480, around);
+    for (int y = 0; y < 60; ++y)
+      for (int x = 280; x < 340; ++x) p.at(x, y) = hole;
+    return p;
+  };
+  auto masked = [](const Picture& mask) {
+    const Bytes image = EncodePng(Solid(640, 480, GREY), false);
+    const Bytes alpha = EncodePng(mask, false);
+    return kit::CreateGraphFromImageData(image.data(), static_cast<int>(image.size()),
+                                         alpha.data(), static_cast<int>(alpha.size()), 1, 0);
+  };
+  pictures_ = {MakeImage(Solid(640, 480, GREY)), MakeImage(holed(GREY, GREEN)),
+               masked(holed(WHITE, BLACK)), masked(Solid(640, 480, GREY)),
+               MakeImage(Solid(2, 2, RED))};
+  for (int graph : pictures_) ASSERT_GT(graph, 0);
+  // Grey at weight 128 over black: 128 * 128 / 255.
+  constexpr uint32_t HALF_GREY = 0xFF404040;
+  constexpr int FAR = 1 << 25;  // beyond the coordinates the kit draws
+  struct Case {
+    const char* what;
+    Draw cover;
+    uint32_t hole, body;  // at 310,20 (in the hole) and at 100,200
+  } cases[] = {
+      {"key holes", {.picture = KEY_HOLES}, BLACK, GREY},
+      {"key holes, alpha blend at full weight", {.picture = KEY_HOLES, .mode = 1, .weight = 255},
+       BLACK, GREY},
+      {"key holes, added", {.picture = KEY_HOLES, .mode = 2, .weight = 255}, BLACK, GREY},
+      {"key holes, tinted", {.picture = KEY_HOLES, .tint = {255, 0, 0}}, BLACK, 0xFF800000},
+      {"tinted", {.tint = {128, 255, 0}}, 0xFF408000, 0xFF408000},
+      {"key holes drawn opaque show the key", {.picture = KEY_HOLES, .trans = 0}, GREEN, GREY},
+      {"mask holes", {.picture = MASK_HOLES}, BLACK, GREY},
+      {"half grey mask", {.picture = HALF_MASK}, HALF_GREY, HALF_GREY},
+      {"half weight", {.mode = 1, .weight = 128}, HALF_GREY, HALF_GREY},
+      {"half weight drawn opaque", {.trans = 0, .mode = 1, .weight = 128}, HALF_GREY, HALF_GREY},
+      {"added at half weight", {.mode = 2, .weight = 128}, HALF_GREY, HALF_GREY},
+      {"added at half weight, tinted", {.mode = 2, .weight = 128, .tint = {255, 255, 0}},
+       0xFF404000, 0xFF404000},
+      {"four corners leaving the top right half",
+       {.corners = true, .x = {0, 640, 640, 0}, .y = {0, 480, 480, 480}}, BLACK, GREY},
+      {"clip short of the right edge", {.clip = {0, 0, 630, 480}}, GREY, GREY},
+      {"clip one pixel short of the top", {.clip = {0, 1, 640, 480}}, GREY, GREY},
+      {"one pixel short of the bottom", {.y = {-1, 479}}, GREY, GREY},
+      {"one pixel short of the right", {.x = {-1, 639}}, GREY, GREY},
+      {"one pixel in from the left", {.x = {1, 641}}, GREY, GREY},
+      {"stretched too far to be drawn", {.x = {-FAR, FAR}}, BLACK, BLACK},
+  };
+  const Draw redScreen{.picture = RED_SCREEN};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawFrame({});
+    DrawFrame({c.cover});
+    const auto overBlack = kt::ReadBackBuffer();
+    DrawFrame({redScreen});
+    DrawFrame({c.cover});
+    const auto overRed = kt::ReadBackBuffer();
+    EXPECT_EQ(FirstDifference(overRed, overBlack), "") << "the red screen shows through";
+    ASSERT_EQ(overRed.size(), 640u * 480u);
+    EXPECT_TRUE(ColourNear(Pixel(overRed, 310, 20), c.hole)) << "in the hole";
+    EXPECT_TRUE(ColourNear(Pixel(overRed, 100, 200), c.body));
   }
 }
 
