@@ -378,5 +378,35 @@ TEST_F(FrameListDrawTest, TheLastFrameNeverShowsThroughACoverThatLetsItThrough) 
   }
 }
 
+// Draws presented without a clear land on whatever the screen holds, so
+// they are composed every time, and the frame after them starts afresh
+// even when its draws equal the last whole frame's.
+TEST_F(FrameListTest, DrawsWithoutAClearAreAlwaysComposed) {
+  Frame(red_, 10);
+  int shown = kt::ShownFrameCount();
+  kit::DrawExtendGraph(40, 10, 60, 30, blue_, 1);
+  kit::PresentDrawScreen();
+  EXPECT_EQ(kt::ShownFrameCount(), ++shown);
+  auto screen = kt::ReadBackBuffer();
+  EXPECT_EQ(Pixel(screen, 15, 20), RED);
+  EXPECT_EQ(Pixel(screen, 45, 20), BLUE);
+  // The last whole frame again: the blue square goes.
+  Frame(red_, 10);
+  EXPECT_EQ(kt::ShownFrameCount(), ++shown);
+  EXPECT_EQ(Pixel(kt::ReadBackBuffer(), 45, 20), BLACK);
+  // Half-weight blue over the red square, twice: the blue grows each time.
+  kit::SetDrawBlend(1, 128);
+  int blue = 0;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    kit::DrawExtendGraph(10, 10, 30, 30, blue_, 1);
+    kit::PresentDrawScreen();
+    EXPECT_EQ(kt::ShownFrameCount(), ++shown);
+    const int now = static_cast<int>(Pixel(kt::ReadBackBuffer(), 15, 20) & 0xFF);
+    EXPECT_GT(now, blue);
+    blue = now;
+  }
+}
+
 }  // namespace
 }  // namespace kit_test
