@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "image_fuzz.h"
+#include "tests/bmp_writer.h"
 
 namespace {
 
@@ -25,30 +26,15 @@ Bytes Encode(int width, int height, Uint32 format) {
   return out;
 }
 
-// A 4 x 2 picture with 5-6-5 bit fields, which SDL's writer never makes.
-Bytes Bitfield565() {
-  Bytes out;
-  auto put = [&out](uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  const uint32_t offset = 14 + 40 + 12, pixelBytes = 4 * 2 * 2;
-  out = {'B', 'M'};
-  put(offset + pixelBytes, 4), put(0, 4), put(offset, 4);
-  put(40, 4), put(4, 4), put(2, 4), put(1, 2), put(16, 2), put(3, 4);  // BI_BITFIELDS
-  put(pixelBytes, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
-  put(0xF800, 4), put(0x07E0, 4), put(0x001F, 4);
-  for (uint32_t p : {0x07E0u, 0xFFFFu, 0x0000u, 0xF81Fu, 0x7BEFu, 0x07C0u, 0x001Fu, 0x07E0u}) {
-    put(p, 2);
-  }
-  return out;
-}
-
 const std::vector<Bytes>& Bases() {
   static const std::vector<Bytes> bases = {
       Encode(5, 3, SDL_PIXELFORMAT_RGB24),
       Encode(5, 3, SDL_PIXELFORMAT_ARGB8888),
       Encode(6, 4, SDL_PIXELFORMAT_INDEX8),
-      Bitfield565(),
+      // A 4 x 2 picture with 5-6-5 bit fields, which SDL's writer never makes.
+      bmp_writer::SixteenBitBmp(4,
+                                {0x07E0, 0xFFFF, 0x0000, 0xF81F, 0x7BEF, 0x07C0, 0x001F, 0x07E0},
+                                {0xF800, 0x07E0, 0x001F}),
   };
   return bases;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fixtures.h"
+#include "tests/bmp_writer.h"
 
 namespace kit_test {
 namespace {
@@ -153,31 +154,6 @@ TEST_F(ImagesTest, SixteenBitBmpsKeepTheKeyGreenAndTheEncodersLevels) {
   }
 }
 
-// One row of 16-bit texels as a BMP. No masks: plain 5-5-5 (no bit
-// fields); three: bit fields after the 40-byte header; four: a version 4
-// header, which carries the alpha mask too.
-Bytes SixteenBitBmp(const std::vector<uint16_t>& texels, const std::vector<uint32_t>& masks) {
-  Bytes out = {'B', 'M'};
-  auto put = [&out](uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  const uint32_t infoSize = masks.size() == 4 ? 108 : 40;
-  const uint32_t offset = 14 + infoSize + (masks.size() == 3 ? 12 : 0);
-  const uint32_t rowBytes = (static_cast<uint32_t>(texels.size()) * 2 + 3) / 4 * 4;
-  put(offset + rowBytes, 4), put(0, 4), put(offset, 4);
-  put(infoSize, 4), put(static_cast<uint32_t>(texels.size()), 4), put(1, 4), put(1, 2);
-  put(16, 2), put(masks.empty() ? 0 : 3, 4);  // BI_RGB or BI_BITFIELDS
-  put(rowBytes, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
-  for (uint32_t m : masks) put(m, 4);
-  if (infoSize == 108) {
-    put(0x73524742, 4);                        // sRGB
-    while (out.size() < 14 + infoSize) put(0, 1);  // end points and gamma
-  }
-  for (uint16_t t : texels) put(t, 2);
-  while (out.size() < offset + rowBytes) put(0, 1);
-  return out;
-}
-
 // A field's bits repeated into the low bits of a byte.
 int Replicated(int value, int bits) {
   return bits == 5 ? (value << 3 | value >> 2) : (value << 2 | value >> 4);
@@ -215,7 +191,8 @@ TEST_F(ImagesTest, SixteenBitFieldsWidenByRepeatingTheirBits) {
         levels.push_back(level);
       }
     }
-    const std::vector<uint32_t> got = kit::testing::ReadImagePixels(Create(SixteenBitBmp(texels, l.masks)));
+    const std::vector<uint32_t> got = kit::testing::ReadImagePixels(Create(
+        bmp_writer::SixteenBitBmp(static_cast<int>(texels.size()), texels, l.masks)));
     ASSERT_EQ(got.size(), texels.size());
     for (size_t i = 0; i < got.size(); ++i) {
       SCOPED_TRACE(::testing::Message() << "texel " << i);
